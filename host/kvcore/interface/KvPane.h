@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class KvActionMenu;
+
+/// A titled part of the main window. A pane can keep the window open by ignoring its close event.
+class KvPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KvPane(const QString& label) { setWindowTitle(label); }
+
+    [[nodiscard]] QString getLabel() const { return windowTitle(); }
+
+    /// Lists the actions of the options menu in the pane's title bar. A pane without any has no such menu.
+    virtual void buildOptionsMenu(KvActionMenu* /*menu*/) const {}
+
+    /// The host builds the options menu again when this number has changed.
+    [[nodiscard]] virtual int getOptionsMenuVersion() const { return 0; }
+};

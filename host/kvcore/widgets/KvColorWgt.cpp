@@ -1,0 +1,44 @@
+#include "kvcore/widgets/KvColorWgt.h"
+
+#include <QColorDialog>
+#include <QPainter>
+
+namespace {
+
+constexpr int SwatchInset = 4;
+constexpr qreal DisabledOpacity = 0.35;
+
+} // namespace
+
+KvColorWgt::KvColorWgt(const QColor& color, QWidget* parent, const QString& name) : QPushButton(parent), m_color(color)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &KvColorWgt::choose);
+}
+
+void KvColorWgt::setValue(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+    emit valueChanged(m_color);
+}
+
+void KvColorWgt::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+
+    QPainter painter(this);
+    painter.setOpacity(isEnabled() ? 1.0 : DisabledOpacity);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setBrush(m_color);
+    painter.drawRect(rect().adjusted(SwatchInset, SwatchInset, -SwatchInset - 1, -SwatchInset - 1));
+}
+
+void KvColorWgt::choose()
+{
+    if (const QColor chosen = QColorDialog::getColor(m_color, this); chosen.isValid())
+        setValue(chosen);
+}
