@@ -1,0 +1,14 @@
+#include "kvcore/KvApp.h"
+#include "support/TemporaryHome.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    // A memory-backed home keeps the disk out of the figures.
+    const TemporaryHome home(QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath());
+    benchmark::Initialize(&argc, argv);
+    const KvApp app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

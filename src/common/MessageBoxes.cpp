@@ -1,0 +1,48 @@
+#include "common/MessageBoxes.h"
+
+#include "kvcore/KvApp.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class PlainBox : public QMessageBox {
+public:
+    PlainBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent ? parent : kvApp->getDialogParent())
+    {
+        setTextFormat(Qt::PlainText);
+    }
+};
+
+} // namespace
+
+void showCritical(const QString& title, const QString& text, QWidget* parent)
+{
+    PlainBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent).exec();
+}
+
+void showWarning(const QString& title, const QString& text, QWidget* parent)
+{
+    PlainBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent).exec();
+}
+
+void showInformation(const QString& title, const QString& text, QWidget* parent)
+{
+    PlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent).exec();
+}
+
+int askQuestion(const QString& title, const QString& text, const QStringList& buttons, int escapeButton,
+                QWidget* parent)
+{
+    PlainBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> choices;
+    // One role for all keeps the buttons in the order given, whatever the platform's habit.
+    for (const QString& label : buttons)
+        choices << box.addButton(label, QMessageBox::ActionRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(choices.value(0)));
+    box.setEscapeButton(choices.value(escapeButton));
+    box.exec();
+    return box.clickedButton() ? choices.indexOf(box.clickedButton()) : escapeButton;
+}

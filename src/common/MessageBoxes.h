@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Modal message boxes. Their texts hold names and compiler messages, so they are never taken for markup. Without a
+// parent a box belongs to the host's dialog parent.
+
+void showCritical(const QString& title, const QString& text, QWidget* parent = nullptr);
+void showWarning(const QString& title, const QString& text, QWidget* parent = nullptr);
+void showInformation(const QString& title, const QString& text, QWidget* parent = nullptr);
+
+/// Asks a question in an information box and returns the index of the button pressed. The first button is the default.
+/// Escape and closing the box answer `escapeButton`; with -1 only a button ends it.
+[[nodiscard]] int askQuestion(const QString& title, const QString& text, const QStringList& buttons,
+                              int escapeButton = -1, QWidget* parent = nullptr);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+
+/// Gives the process an empty home folder and a platform that needs no display. Made before the application.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(const QString& parentFolder = QDir::tempPath());
+
+    /// Empties the home folder again.
+    void wipe() const;
+
+private:
+    QTemporaryDir m_root;
+};

@@ -1,0 +1,46 @@
+#include "kvcore/KvApp.h"
+#include "support/Dialogs.h"
+#include "support/TemporaryHome.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace {
+
+/// Gives every test an empty home folder and a watch over its dialogs.
+class FreshSurroundings : public testing::EmptyTestEventListener {
+public:
+    explicit FreshSurroundings(const TemporaryHome& home) : m_home(home) {}
+
+    void OnTestStart(const testing::TestInfo& /*test*/) override
+    {
+        m_home.wipe();
+        m_watcher.emplace();
+    }
+
+    void OnTestEnd(const testing::TestInfo& /*test*/) override { m_watcher.reset(); }
+
+private:
+    const TemporaryHome& m_home;
+    std::optional<DialogWatcher> m_watcher;
+};
+
+/// The offscreen platform remarks on every window operation that it cannot carry out.
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TemporaryHome home;
+    testing::InitGoogleMock(&argc, argv);
+    qInstallMessageHandler(dropPlatformChatter);
+    const KvApp app(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshSurroundings(home));
+    return RUN_ALL_TESTS();
+}

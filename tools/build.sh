@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the packages that are missing, then builds a preset: tools/build.sh PRESET [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+while read -r package; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done < <(grep -Ev '^(#|$)' tools/packages.txt)
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+preset=$1
+shift
+[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+cmake --build "build/$preset" --target "${@:-all}"
