@@ -1,0 +1,1 @@
+(((%1% > 0) && (%2% != "")) ? (color( 1, 1, 1 ) - ( ((%2% != "raytrace") && %4%)? (%1% * (color shadow(%2%, %3%, "samples", %5%, "swidth", %6%, "twidth", %6%, "blur", %7% * 0.023094014, "bias", %8% * 5))) : (%1% * (color( 1, 1, 1 ) * float shadow(%2%, %3%, "samples", %5%, "swidth", %6%, "twidth", %6%, "blur", %7% * 0.023094014, "bias", %8% * 5))))) : color( 1, 1, 1 ))
