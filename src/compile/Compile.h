@@ -1,0 +1,36 @@
+#pragma once
+
+#include "blocks/TRootBlock.h"
+#include "blocks/TUserBlock.h"
+
+class KvShaderDefinition;
+class TBlockList;
+
+/// The designer's editor, as a compile that was started there sees it.
+class CompileEditor {
+public:
+    /// Called once, before the first part: the code views are to be emptied.
+    virtual void clearGeneratedCode() = 0;
+    /// Generates the source of one part with `generateShaderSource`, and shows it or the block that is to blame.
+    [[nodiscard]] virtual bool generateSource(QString& source, TRootType rootType) = 0;
+
+protected:
+    ~CompileEditor() = default;
+};
+
+/// Compiles and installs a shader for every root of `blocks`, the main one last, and then writes the definition's
+/// support scripts. Stops at the first part that fails. Each part's messages are appended to `errors` after a line
+/// feed.
+[[nodiscard]] bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList& blocks,
+                                        const TUserBlockList* library, QString& errors,
+                                        CompileEditor* editor = nullptr);
+
+/// Puts the renderer's guard in front of `source` and appends the RSL of the first root of that type, if there is one.
+/// A generation error is shown to the user, and `errorBlock` is then the block to blame, or null. Without a RenderMan
+/// renderer this fails silently.
+[[nodiscard]] bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,
+                                        TShaderBlock*& errorBlock, TRootType rootType);
+
+/// Has the renderer compile one ".sl" file. Returns the path of the compiled file, or an empty text when there is none
+/// that is up to date. `errors` receives the renderer's messages.
+[[nodiscard]] QString compileShaderFile(const QString& sourcePath, QString& errors);

@@ -1,0 +1,45 @@
+#include "compile/ShaderSourceText.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// The position of the first match that has as many comment openers as closers before it, or -1.
+int findOutsideComments(const QString& text, const QRegularExpression& pattern)
+{
+    int position = text.indexOf(pattern);
+    while (position >= 0) {
+        const QStringRef before = text.leftRef(position);
+        if (before.count("/*") == before.count("*/"))
+            break;
+        position = text.indexOf(pattern, position + 1);
+    }
+    return position;
+}
+
+} // namespace
+
+ShaderSourceParts splitShaderSource(QString source)
+{
+    static const QRegularExpression shaderKeyword(R"((^|\n)\b(surface|displacement|light|volume|imager)\b)");
+    static const QRegularExpression openingBrace(R"(\{)");
+
+    source.replace("\r\n", "\n").replace('\r', '\n');
+    const int shaderStart = findOutsideComments(source, shaderKeyword);
+    if (shaderStart < 0)
+        return {.body = source};
+
+    const QString shader = source.mid(shaderStart);
+    const int bodyStart = findOutsideComments(shader, openingBrace);
+    return {source.left(shaderStart), bodyStart < 0 ? shader : shader.mid(bodyStart)};
+}
+
+void replaceInputIdentifiers(QString& code, const QStringList& variables)
+{
+    for (int i = 0; i < variables.size(); ++i) {
+        if (variables[i].isEmpty())
+            continue;
+        const QRegularExpression identifier(R"((?<!\w))" + QRegularExpression::escape(variables[i]) + R"((?!\w))");
+        code.replace(identifier, '%' + QString::number(i + 1) + '%');
+    }
+}

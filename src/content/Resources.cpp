@@ -1,0 +1,56 @@
+#include "content/Resources.h"
+
+#include <QDir>
+#include <QResource>
+
+#include <map>
+
+namespace {
+
+using Registry = std::map<QString, EmbeddedResource>;
+
+QString resourceKey(const QString& name, const QString& type)
+{
+    return type + "::" + name;
+}
+
+Registry registerEmbeddedResources()
+{
+    Registry entries;
+    // The build stores the files uncompressed, so their bytes can be used in place.
+    for (const QFileInfo& file : QDir(":/content").entryInfoList(QDir::Files)) {
+        const QResource resource(file.filePath());
+        entries[resourceKey(file.baseName(), embeddedResourceType)] = {reinterpret_cast<const char*>(resource.data()),
+                                                                       static_cast<int>(resource.size())};
+    }
+    return entries;
+}
+
+Registry& registry()
+{
+    static Registry entries = registerEmbeddedResources();
+    return entries;
+}
+
+} // namespace
+
+void registerResource(const QString& name, const QString& type, EmbeddedResource resource)
+{
+    registry()[resourceKey(name, type)] = resource;
+}
+
+std::optional<EmbeddedResource> findResource(const QString& name, const QString& type)
+{
+    const auto entry = registry().find(resourceKey(name, type));
+    if (entry == registry().end() || !entry->second.data)
+        return std::nullopt;
+    return entry->second;
+}
+
+bool loadEmbeddedText(QString& text, const QString& name)
+{
+    const auto resource = findResource(name);
+    if (resource)
+        text = QString::fromLatin1(resource->bytes());
+    return resource.has_value();
+}

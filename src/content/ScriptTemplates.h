@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+/// The texts from which the support scripts are made, each named like its embedded resource.
+enum class ScriptTemplate {
+    T_PARAM,
+    T_SURFACE,
+    T_SURFACE_DEF,
+    T_SURFACE_ATTR,
+    T_SURFACE_RESET,
+    T_DISPLACEMENT,
+    T_DISPLACEMENT_DEF,
+    T_DISPLACEMENT_ATTR,
+    T_VOLUME,
+    T_VOLUME_DEF,
+    T_ATMOSPHERE_ATTR,
+    T_INTERIOR_ATTR,
+    T_EXTERIOR_ATTR,
+    T_VOLUME_GLOBAL,
+    T_VOLUME_DEF_GLOBAL,
+    T_VOLUME_SURF_GLOBAL,
+    T_ATMOSPHERE_ATTR_GLOBAL,
+    T_INTERIOR_ATTR_GLOBAL,
+    T_EXTERIOR_ATTR_GLOBAL,
+    T_LIGHT,
+    T_LIGHT_DEF,
+    T_LIGHT_PARAM,
+    T_LIGHT_ATTR,
+    T_LIGHT_RESET,
+    T_LIGHT_AREA,
+    T_LIGHT_AREA_DEF,
+    T_LIGHT_AREA_PARAM,
+    T_IMAGER,
+    T_IMAGER_DEF,
+    T_IMAGER_PARAM,
+    T_IMAGER_ATTR,
+    T_CAMERA_RESET,
+};
+
+/// Copies all templates out of the embedded content, for the rest of the run.
+void loadScriptTemplates();
+
+/// The text of a template, with its placeholders and line ends as stored. Empty until the templates are loaded.
+const QString& scriptTemplate(ScriptTemplate which);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "definitions/KvShaderDefinition.h"
+
+/// A node of the imager tree. An imager shader is attached to a camera.
+class PGImagerDef final : public KvShaderDefinition {
+public:
+    using KvShaderDefinition::KvShaderDefinition;
+
+    void createDefaultNetwork() override;
+    [[nodiscard]] bool writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const override;
+
+private:
+    std::unique_ptr<KvShaderDefinition> makeBlank() const override { return std::make_unique<PGImagerDef>(); }
+};
