@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::unique_ptr<TUserBlock> cloneAs(const QString& newFilePath) const;
     /// Writes the block's XML description beside its file and returns that path, or a null text on failure.
     [[nodiscard]] QString exportXml() const;
+    /// Has the user edit the block (in editors/) and tells whether that ended accepted. The caller saves the entry.
+    [[nodiscard]] bool editParameters();
 
     TUserBlockKind kind;
     QString name;

@@ -1,0 +1,31 @@
+#include "editors/KvTinctorNameDlg.h"
+
+#include "editors/FormHelpers.h"
+#include "editors/NameRules.h"
+#include "kvcore/KvApp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+KvTinctorNameDlg::KvTinctorNameDlg(QWidget* parent, const char* name)
+    : KvBasicDialog(parent, name ? name : "KvTinctorNameDlg"), m_lbl(makeNamed<QLabel>("m_lbl")),
+      m_name(makeNamed<QLineEdit>("m_name"))
+{
+    addWidget(m_lbl);
+    addWidget(m_name);
+    m_name->setFocus(Qt::OtherFocusReason);
+    fixPromptSize(this);
+}
+
+QString getName(const QString& title, const QString& label, const QString& defaultText)
+{
+    KvTinctorNameDlg dialog(kvApp->getDialogParent());
+    dialog.setWindowTitle(title);
+    dialog.m_lbl->setText(label);
+    setNameMask(dialog.m_name, NameMask::Name);
+    dialog.m_name->setText(defaultText);
+    dialog.m_name->selectAll();
+
+    const bool named = dialog.exec() == QDialog::Accepted && !dialog.m_name->text().isEmpty();
+    return named ? dialog.m_name->text() : QString();
+}
