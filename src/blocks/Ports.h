@@ -79,7 +79,7 @@ public:
     /// Hands every connection over to another output, after that output's own; with null they are just broken.
     void moveConnectionsTo(TShaderOutput* other);
 
-    /// The output's type, with a variant resolved from the inputs of its block.
+    /// The output's type, with a variant resolved from the inputs of its block; for use during a generation run.
     TDataType resolveType() const;
     /// Whether the output feeds no block but render-time scripts.
     bool feedsRenderTimeOnly() const;

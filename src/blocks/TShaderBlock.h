@@ -4,13 +4,13 @@
 #include "common/TextRope.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 class BinaryReader;
 class BinaryWriter;
 class QDomElement;
-struct ArgumentList;
 struct CollectPass;
 
 /// How a block turns into RSL. The codes are stored in files.
@@ -34,6 +34,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TRenderPasses)
 
 /// The ports that become the parameters of a shader, inputs and outputs mixed.
 using ShaderParameterList = std::vector<TShaderInOutBase*>;
+
+/// The pieces of a call's argument list while it is being generated.
+using ArgumentList = std::vector<TextRope>;
 
 /// One block of a network: its ports, and the texts from which the generator writes RSL.
 class TShaderBlock {
@@ -152,7 +155,8 @@ public:
     int useCount = 0; ///< Above 1, the result goes into a temporary.
     std::vector<const TShaderOutput*> reachedThrough;
     std::unordered_map<const TShaderOutput*, TextRope> outputExpressions;
-    QString errorText; ///< Of the last generation error that this block caused.
+    std::optional<TDataType> resolvedType; ///< Of its variant outputs, once that has been asked for.
+    QString errorText;                     ///< Of the last generation error that this block caused.
 
 protected:
     /// A block of the same class, caption and position, for `clone` to fill.

@@ -5,6 +5,7 @@
 #include <exception>
 
 class TShaderBlock;
+class TShaderInput;
 
 /// Ends a generation run. The command that started the run catches it and tells the user.
 struct GenerationError : std::exception {
@@ -12,6 +13,9 @@ struct GenerationError : std::exception {
     GenerationError(TShaderBlock& offendingBlock, const QString& text);
     /// An internal error, for which no block is to blame.
     explicit GenerationError(QString text) : text(std::move(text)) {}
+
+    /// A required input has no value.
+    static GenerationError mandatoryInput(const TShaderInput& input);
 
     const char* what() const noexcept override { return "RSL generation failed"; }
 

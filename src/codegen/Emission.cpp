@@ -1,0 +1,199 @@
+#include "codegen/Emission.h"
+
+#include "blocks/UniqueNames.h"
+#include "codegen/GenerationError.h"
+#include "codegen/MacroCreationMode.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+QString nameOf(const TShaderInput& input)
+{
+    return input.codeName.isEmpty() ? input.variable : input.codeName;
+}
+
+/// The name of the shader parameter or global variable behind a required input that the user has not set.
+QString requiredName(const TShaderInput& input)
+{
+    const QString name = nameOf(input);
+    if (!name.isEmpty() && !name.startsWith('$'))
+        return name;
+    if (!input.has(TPortFlag::Global))
+        throw GenerationError::mandatoryInput(input);
+    return name.mid(1);
+}
+
+bool isNeeded(const std::unique_ptr<TShaderOutput>& output)
+{
+    return output->has(TPortFlag::Required) || !output->targets.empty();
+}
+
+/// An output that can be of any type takes that of the first input it feeds.
+TDataType declaredType(const TShaderOutput& output)
+{
+    if (output.type != TDataType::Variable)
+        return output.type;
+    return output.targets.empty() ? TDataType::Float : output.targets.front()->type;
+}
+
+/// How many leading inputs of a conditional or select block only choose among the others.
+std::size_t conditionInputCount(const TShaderBlock& block)
+{
+    static const QStringList selectTemplates = {
+        "((%1% == %2%) ? %3% : %4%)", "((%1% != %2%) ? %3% : %4%)", "((%1% > %2%) ? %3% : %4%)",
+        "((%1% < %2%) ? %3% : %4%)",  "((%1% >= %2%) ? %3% : %4%)", "((%1% <= %2%) ? %3% : %4%)",
+    };
+    const std::size_t count = block.evalCode == "?" ? 1 : selectTemplates.contains(block.evalCode) ? 2 : 0;
+    return std::min(count, block.inputs.size());
+}
+
+/// The first concrete type among the value inputs or, failing that, among the conditions.
+TDataType typeFromInputs(const TShaderBlock& block)
+{
+    const std::size_t firstValue = conditionInputCount(block);
+    TDataType type = TDataType::Variant;
+    for (std::size_t i = 0; i < block.inputs.size() && !isConcrete(type); ++i) {
+        const TShaderInput& input = *block.inputs[(firstValue + i) % block.inputs.size()];
+        type = !isConcrete(input.type) && input.source ? input.source->resolveType() : input.type;
+    }
+    return type;
+}
+
+} // namespace
+
+TDataType TShaderOutput::resolveType() const
+{
+    if (type != TDataType::Variant)
+        return type;
+    if (!owner->resolvedType) {
+        owner->resolvedType = TDataType::Variant; // What a cycle finds.
+        owner->resolvedType = typeFromInputs(*owner);
+    }
+    return *owner->resolvedType;
+}
+
+TextRope TShaderBlock::getOutputExpression(QString& code, const TShaderOutput* output)
+{
+    if (outputExpressions[output].isEmpty())
+        GenShaderCode(code);
+    return outputExpressions[output];
+}
+
+void TShaderBlock::GenShaderCode(QString& code)
+{
+    switch (blockClass) {
+    case TBlockClass::Root:
+        throw GenerationError("Internal error (TCroot)");
+    case TBlockClass::Function:
+    case TBlockClass::Procedure:
+        return emitCall(*this, code);
+    case TBlockClass::Unop:
+    case TBlockClass::Binop:
+        return emitOperator(*this, code);
+    case TBlockClass::Macro:
+        return emitMacro(*this, code);
+    case TBlockClass::Variable:
+        return emitVariable(*this, code);
+    case TBlockClass::Block:
+        return emitConstruct(*this, code);
+    case TBlockClass::None:
+    case TBlockClass::RenderTime:
+        return;
+    }
+}
+
+bool TShaderBlock::appendArgument(QString& code, int index, ArgumentList& arguments, const QString& separator,
+                                  bool useDefaults)
+{
+    const TShaderInput& input = *inputs[index];
+    const bool isNamed = input.has(TPortFlag::NamedArgument);
+    std::optional<TextRope> value = argumentValue(input, code, useDefaults);
+    if (!value) {
+        if (!isNamed)
+            checkNoLaterArgument(input);
+        return isNamed;
+    }
+    if (isNamed)
+        arguments.emplace_back(index == 0 ? '"' + input.name + "\", " : ", \"" + input.name + '"');
+    if (index > 0)
+        arguments.emplace_back(separator);
+    arguments.push_back(std::move(*value));
+    return true;
+}
+
+std::optional<TextRope> argumentValue(const TShaderInput& input, QString& code, bool useDefaults)
+{
+    if (input.source)
+        return input.source->owner->getOutputExpression(code, input.source);
+    if (!input.constant.isEmpty())
+        return input.constant;
+    if (input.has(TPortFlag::Required))
+        return outsideName(requiredName(input));
+    if (input.defaultValue.isEmpty() || !(useDefaults || input.has(TPortFlag::UseDefault)))
+        return std::nullopt;
+    if (!input.has(TPortFlag::Output))
+        return input.defaultValue;
+    return input.codeName.isEmpty() ? input.variable : outsideName(input.codeName);
+}
+
+void checkNoLaterArgument(const TShaderInput& missing)
+{
+    TShaderBlock& block = *missing.owner;
+    const auto later =
+        std::ranges::find_if(block.inputs.begin() + block.indexOf(&missing), block.inputs.end(), &TShaderInput::isSet);
+    if (later != block.inputs.end())
+        throw GenerationError(
+            block,
+            QString("Optional Input \"%1\" not connected for Block \"%2\" but subsequent Input \"%3\" is connected")
+                .arg(missing.label, block.caption, (*later)->label));
+}
+
+bool appendOutputArgument(TShaderOutput& output, QString& code, ArgumentList& arguments)
+{
+    const auto& outputs = output.owner->outputs;
+    if (std::none_of(outputs.begin() + output.owner->indexOf(&output), outputs.end(), isNeeded))
+        return false;
+
+    if (output.has(TPortFlag::Global))
+        nameAfterVariable(output);
+    else
+        code += declaration(declaredType(output), nameAsTemporary(output));
+
+    if (!std::ranges::all_of(arguments, &TextRope::isEmpty))
+        arguments.emplace_back(", ");
+    if (output.has(TPortFlag::NamedArgument))
+        arguments.emplace_back('"' + rslTypeName(output.type) + ' ' + output.name + "\", ");
+    arguments.emplace_back(output.codeName);
+    recordExpression(output, output.codeName);
+    return true;
+}
+
+const QString& nameAfterVariable(TShaderOutput& output)
+{
+    if (output.codeName.isEmpty())
+        output.codeName = output.variable;
+    return output.codeName;
+}
+
+const QString& nameAsTemporary(TShaderOutput& output)
+{
+    if (output.codeName.isEmpty())
+        output.codeName = localName("___t" + makeUniqueName(true));
+    return output.codeName;
+}
+
+void recordExpression(const TShaderOutput& output, TextRope expression)
+{
+    output.owner->outputExpressions[&output] = std::move(expression);
+}
+
+QString declaration(TDataType type, const QString& name, const QString& value)
+{
+    return '\t' % rslTypeName(type) % ' ' % name % QLatin1String(value.isEmpty() ? "" : " = ") % value % ";\n";
+}
+
+QString assignment(const QString& name, const QString& value)
+{
+    return name % " = " % value % ";\n";
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "blocks/TShaderBlock.h"
+
+// The second half of a generation run, behind `TShaderBlock::GenShaderCode`: one function for each class of block, and
+// the pieces that they share. Each appends the block's statements to `code` and records its outputs' expressions.
+
+void emitOperator(TShaderBlock& block, QString& code);
+/// A function or a procedure.
+void emitCall(TShaderBlock& block, QString& code);
+void emitMacro(TShaderBlock& block, QString& code);
+void emitVariable(TShaderBlock& block, QString& code);
+void emitConstruct(TShaderBlock& block, QString& code);
+
+/// The value of an input, once the statements that it needs are in `code`. An optional input may have none.
+std::optional<TextRope> argumentValue(const TShaderInput& input, QString& code, bool useDefaults);
+
+/// Throws when an optional input that has no value would end an argument list before an input that has one.
+void checkNoLaterArgument(const TShaderInput& missing);
+
+/// Declares an output as a variable for the call to write, and adds it to the arguments. Returns false, without doing
+/// so, when neither it nor any later output is needed.
+bool appendOutputArgument(TShaderOutput& output, QString& code, ArgumentList& arguments);
+
+/// The output's code name, which becomes its variable if it has none yet.
+const QString& nameAfterVariable(TShaderOutput& output);
+/// The output's code name, which becomes that of a new temporary if it has none yet.
+const QString& nameAsTemporary(TShaderOutput& output);
+
+void recordExpression(const TShaderOutput& output, TextRope expression);
+
+/// The statement that declares a variable, with an initial value unless that is empty.
+QString declaration(TDataType type, const QString& name, const QString& value = {});
+/// The statement that assigns a value, without indentation.
+QString assignment(const QString& name, const QString& value);
