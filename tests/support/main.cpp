@@ -1,4 +1,5 @@
 #include "kvcore/KvApp.h"
+#include "kvcore/scene/KvScene.h"
 #include "support/Dialogs.h"
 #include "support/TemporaryHome.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-/// Gives every test an empty home folder and a watch over its dialogs.
+/// Gives every test an empty home folder, an empty scene and a watch over its dialogs.
 class FreshSurroundings : public testing::EmptyTestEventListener {
 public:
     explicit FreshSurroundings(const TemporaryHome& home) : m_home(home) {}
@@ -19,7 +20,12 @@ public:
         m_watcher.emplace();
     }
 
-    void OnTestEnd(const testing::TestInfo& /*test*/) override { m_watcher.reset(); }
+    void OnTestEnd(const testing::TestInfo& /*test*/) override
+    {
+        m_watcher.reset();
+        kvScene->clear();
+        kvApp->getCollector().sweep();
+    }
 
 private:
     const TemporaryHome& m_home;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kvcore/scene/KvTime.h"
+
+#include <QImage>
+
+/// Says which picture a render is to make, and receives it.
+class KvRenderHandler {
+public:
+    virtual ~KvRenderHandler() = default;
+
+    virtual QSize getSize() const = 0;
+    virtual KvTime getTime() const = 0;
+
+    /// Shows or stores the picture. False when that failed.
+    virtual bool finish(const QImage& picture) = 0;
+};
