@@ -16,6 +16,20 @@ public:
     }
 };
 
+int ask(QMessageBox::Icon icon, const QString& title, const QString& text, const QStringList& buttons, int escapeButton,
+        QWidget* parent)
+{
+    PlainBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> choices;
+    // One role for all keeps the buttons in the order given, whatever the platform's habit.
+    for (const QString& label : buttons)
+        choices << box.addButton(label, QMessageBox::ActionRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(choices.value(0)));
+    box.setEscapeButton(choices.value(escapeButton));
+    box.exec();
+    return box.clickedButton() ? choices.indexOf(box.clickedButton()) : escapeButton;
+}
+
 } // namespace
 
 void showCritical(const QString& title, const QString& text, QWidget* parent)
@@ -36,13 +50,10 @@ void showInformation(const QString& title, const QString& text, QWidget* parent)
 int askQuestion(const QString& title, const QString& text, const QStringList& buttons, int escapeButton,
                 QWidget* parent)
 {
-    PlainBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    QList<QAbstractButton*> choices;
-    // One role for all keeps the buttons in the order given, whatever the platform's habit.
-    for (const QString& label : buttons)
-        choices << box.addButton(label, QMessageBox::ActionRole);
-    box.setDefaultButton(qobject_cast<QPushButton*>(choices.value(0)));
-    box.setEscapeButton(choices.value(escapeButton));
-    box.exec();
-    return box.clickedButton() ? choices.indexOf(box.clickedButton()) : escapeButton;
+    return ask(QMessageBox::Information, title, text, buttons, escapeButton, parent);
+}
+
+int askCritical(const QString& title, const QString& text, const QStringList& buttons, QWidget* parent)
+{
+    return ask(QMessageBox::Critical, title, text, buttons, -1, parent);
 }

@@ -15,3 +15,7 @@ void showInformation(const QString& title, const QString& text, QWidget* parent 
 /// Escape and closing the box answer `escapeButton`; with -1 only a button ends it.
 [[nodiscard]] int askQuestion(const QString& title, const QString& text, const QStringList& buttons,
                               int escapeButton = -1, QWidget* parent = nullptr);
+
+/// The same in a critical box, for an error that the user has a choice about. Only a button ends it.
+[[nodiscard]] int askCritical(const QString& title, const QString& text, const QStringList& buttons,
+                              QWidget* parent = nullptr);

@@ -12,15 +12,15 @@ class QWidget;
 // the shader's preset script is missing. A null definition applies nothing. Failures are reported to the user.
 
 /// A new camera gets `cameraName`, or a numbered name when that is empty.
-void applyVolumeToCamera(const QString& cameraName, KvShaderDefinition* definition, const TUserBlockList* library,
+void applyVolumeToCamera(const QString& cameraName, const KvShaderDefinition* definition, const TUserBlockList* library,
                          VolumeType volumeType, bool newCamera, bool currentCamera);
 
 /// Asks the user for the name of a new camera.
-void applyImagerShader(KvShaderDefinition* definition, const TUserBlockList* library, bool newCamera,
+void applyImagerShader(const KvShaderDefinition* definition, const TUserBlockList* library, bool newCamera,
                        bool currentCamera);
 
 /// Replaces the selected lights, or makes a new light whose name the user chooses.
-void applyLightShader(KvShaderDefinition* definition, const TUserBlockList* library, bool replaceSelected);
+void applyLightShader(const KvShaderDefinition* definition, const TUserBlockList* library, bool replaceSelected);
 
 /// Takes the imager, or the volume shader of one kind, off cameras.
 void resetCameraShader(ShaderDefinitionType definitionType, bool currentCamera, VolumeType volumeType);
@@ -35,4 +35,4 @@ void resetLightShader();
 QString proposeNodeName(const KvShaderDefinition& definition);
 
 /// Asks for "&Atmosphere" (the default), "&Interior" (also on Escape) or "&Exterior".
-VolumeType askVolumeType(const QString& title, const QString& text, QWidget* parent);
+VolumeType askVolumeType(const QString& title, const QString& text, QWidget* parent = nullptr);

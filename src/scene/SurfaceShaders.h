@@ -18,14 +18,14 @@ using MaterialList = QList<KvMaterial*>;
 
 /// Applies a surface, displacement, volume or area-light shader. With `resetSubShader` it takes the shaders of that
 /// type off instead; with neither that nor a definition, the targets get new default materials.
-void applyShaderToSurfaces(const MaterialList* materials, KvShaderDefinition* definition, bool selectMaterials,
+void applyShaderToSurfaces(const MaterialList* materials, const KvShaderDefinition* definition, bool selectMaterials,
                            ShaderDefinitionType definitionType, const TUserBlockList* library,
                            VolumeType volumeType = VolumeType::Atmosphere, bool resetSubShader = false);
 
-void applyDisplacementShader(const MaterialList* materials, KvShaderDefinition* definition, bool selectMaterials,
+void applyDisplacementShader(const MaterialList* materials, const KvShaderDefinition* definition, bool selectMaterials,
                              const TUserBlockList* library);
 void resetDisplacementShader(const MaterialList* materials, bool selectMaterials);
 
-void applyVolumeToSurfaces(const MaterialList* materials, KvShaderDefinition* definition, bool selectMaterials,
+void applyVolumeToSurfaces(const MaterialList* materials, const KvShaderDefinition* definition, bool selectMaterials,
                            const TUserBlockList* library, VolumeType volumeType);
 void resetVolumeOnSurfaces(const MaterialList* materials, bool selectMaterials, VolumeType volumeType);
