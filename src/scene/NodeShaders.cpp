@@ -19,8 +19,8 @@ struct NamePrompt {
 constexpr NamePrompt cameraPrompt = {"Create new Camera", "Camera name:",
                                      "A camera node with the name chosen already exists, please choose another name."};
 constexpr NamePrompt lightPrompt = {
-    "Create new Light", "Light name:",
-    "A light node with the name chosen already exists, please choose another basename."};
+    "Create new Light",
+    "Light name:", "A light node with the name chosen already exists, please choose another basename."};
 
 /// Has the user name the node that the preset is to make, with a name that no node has. False when the user cancels.
 bool nameNewNode(SceneScript& preset, const KvShaderDefinition& definition, const NamePrompt& prompt)
@@ -113,8 +113,8 @@ void resetImagerShader(bool currentCamera)
 
 void resetCameraVolume(bool currentCamera)
 {
-    const VolumeType volumeType = askVolumeType("Select type of Volume shader",
-                                                "Please select the type of the Volume shader to reset.");
+    const VolumeType volumeType =
+        askVolumeType("Select type of Volume shader", "Please select the type of the Volume shader to reset.");
     resetCameraShader(ShaderDefinitionType::Volume, currentCamera, volumeType);
 }
 

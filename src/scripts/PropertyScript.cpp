@@ -5,8 +5,7 @@
 #include "definitions/Roots.h"
 #include "scripts/PropertyCalls.h"
 
-ShaderParameterList collectRootParameters(const KvShaderDefinition& definition, bool includeGlobals,
-                                          TRootType rootType)
+ShaderParameterList collectRootParameters(const KvShaderDefinition& definition, bool includeGlobals, TRootType rootType)
 {
     const TBlockList& network = definition.getBlocks();
     network.resetGenState();

@@ -5,6 +5,7 @@
 #include "kvcore/plugin/KvClassFactory.h"
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
+#include "kvcore/script/DialogApi.h"
 #include "kvcore/script/KvFileInfo.h"
 #include "kvcore/script/ScriptBinding.h"
 #include "kvcore/script/ScriptServices.h"
@@ -128,4 +129,5 @@ void installHostApi(QScriptEngine& engine)
     defineClasses(engine);
     defineServices(engine);
     installPrelude(engine, {base, shaderOwner});
+    installDialogApi(engine);
 }
