@@ -1,0 +1,52 @@
+#include "blocks/MacroExpansion.h"
+
+#include "blocks/TParameterBlock.h"
+#include "blocks/UniqueNames.h"
+#include "support/Dialogs.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(MacroExpansion, InsertsArgumentsAndGivesEachLocalOneFreshName)
+{
+    TParameterBlock block;
+    TShaderOutput* delivered = block.addOutput("§2§", TDataType::Float, TPortFlag::FixedVariable);
+    TShaderOutput* named = block.addOutput("§2§", TDataType::Float, TPortFlag::FixedVariable);
+    named->codeName = "kept";
+    resetUniqueNames();
+
+    QString text = "\"%d%\"~~~~c~~";
+    QString code = "before\n";
+    ASSERT_TRUE(expandMacro(text, code, "(§1§+%3%%2%)", "f §2§=%1%; f §1§=§2§*§2§;", block.outputs));
+    EXPECT_EQ(text, "(___mV1+c)");
+    EXPECT_EQ(code, "before\nf ___mV0=\"%d%\"; f ___mV1=___mV0*___mV0;\n");
+    EXPECT_EQ(delivered->codeName, "___mV0");
+    EXPECT_EQ(named->codeName, "kept");
+    EXPECT_EQ(makeUniqueName(false), "$V2");
+
+    code.clear();
+    ASSERT_TRUE(expandMacro(text, code, "§1§", "", block.outputs));
+    EXPECT_EQ(text + code, "§1§");
+}
+
+TEST(MacroExpansion, AFaultyTemplateIsReportedAndAppendsNothing)
+{
+    const struct {
+        QString expression, body, title, message, textLeft;
+    } cases[] = {
+        {"%1%+%2%", "", "Range Error", "Parameter ID \"2\" is out of range. Please choose a lower value.", "a+%2%"},
+        {"%1%", "%0%", "Range Error", "Parameter ID \"0\"", "a"},
+        {"%Kd%", "", "Value Error", "Token \"Kd\" is not a number. Please choose a numeric value.", "%Kd%"},
+        {"%1% %", "", "Mismatch Error", "There is a mismatch in the number of \"%\" markers.", "a %"},
+        {"§1§", "§1§ §2", "Mismatch Error", "number of \"§\" markers.", "___mV0"},
+    };
+    for (const auto& [expression, body, title, message, textLeft] : cases) {
+        resetUniqueNames();
+        QString text = "a";
+        QString code;
+        expectBox(title, message);
+        EXPECT_FALSE(expandMacro(text, code, expression, body, {}));
+        EXPECT_EQ(text, textLeft);
+        EXPECT_EQ(code, "");
+    }
+}

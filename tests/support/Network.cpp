@@ -1,0 +1,56 @@
+#include "support/Network.h"
+
+#include "blocks/catalogue/BuiltinCatalogue.h"
+
+TShaderBlock* feed(TShaderBlock* block, std::initializer_list<Feed> feeds)
+{
+    for (std::size_t index = 0; const Feed& given : feeds) {
+        TShaderInput* input = block->inputs.at(index++).get();
+        if (const auto* constant = std::get_if<const char*>(&given)) {
+            input->disconnect();
+            input->constant = *constant;
+        } else if (const auto* output = std::get_if<TShaderOutput*>(&given)) {
+            (*output)->connect(input);
+        } else if (const auto* source = std::get_if<TShaderBlock*>(&given)) {
+            (*source)->outputs.at(0)->connect(input);
+        }
+    }
+    return block;
+}
+
+Network::Network(TRootType type)
+    : root(blocks.emplace<TRootBlock>("test", type, "Root", 0, 0)), parameters(blocks.emplace<TParameterBlock>())
+{
+}
+
+TShaderBlock* Network::add(BuiltinId id, std::initializer_list<Feed> feeds)
+{
+    return feed(blocks.append(createBuiltinBlock(id, 0, 0)), feeds);
+}
+
+TShaderOutput* Network::addParameter(const QString& variable, TDataType type, TPortFlags flags) const
+{
+    return parameters->addOutput(variable, type, flags);
+}
+
+void Network::addChain(int length)
+{
+    TShaderBlock* last = add(BuiltinId::VarS);
+    for (int i = 0; i < length; ++i)
+        last = add(BuiltinId::Add, {last, "0.001"});
+    feed(root, {last});
+}
+
+void Network::addLadder(int length)
+{
+    TShaderBlock* last = add(BuiltinId::VarS);
+    for (int i = 0; i < length; ++i)
+        last = add(BuiltinId::Add, {last, last});
+    feed(root, {last});
+}
+
+QString Network::source(const TUserBlockList* library) const
+{
+    blocks.resetGenState();
+    return root->genShaderSource(blocks, library);
+}
