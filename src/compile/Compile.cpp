@@ -1,0 +1,150 @@
+#include "compile/Compile.h"
+
+#include "codegen/GenerationError.h"
+#include "common/FileHelpers.h"
+#include "common/MessageBoxes.h"
+#include "compile/Process.h"
+#include "compile/Renderers.h"
+#include "definitions/KvShaderDefinition.h"
+#include "definitions/Roots.h"
+#include "kvcore/KvFileIO.h"
+#include "kvcore/render/KvRenderer.h"
+
+#include <QFile>
+
+namespace {
+
+/// The lines that let a source tell which renderer is compiling it.
+QString rendererGuard(const QString& shaderExtension)
+{
+    static constexpr std::pair<const char*, const char*> macros[] = {
+        {"slo", "PRMAN"}, {"sdl", "DELIGHT"}, {"sdr", "PIXIE"}};
+    for (const auto& [extension, macro] : macros)
+        if (shaderExtension == extension)
+            return QString("#ifndef %1\n#define %1\n#endif\n").arg(macro);
+    return {};
+}
+
+/// Where a compiled file goes among the host's generated shaders.
+InstalledShader installedShaderFor(const KvShaderDefinition& definition, const QString& compiledPath)
+{
+    const KvRenderer* renderer = getRenderManRenderer();
+    const QString extension = renderer->getShaderExtension();
+    const QString baseName = KvFileIO::getBaseFileName(compiledPath);
+    const QString ending = extension == "sdl" && isGlimmora(renderer) ? "PG" : "";
+    return {definition.getCompiledShaderFolder() + '/' + baseName + ending + '.' + extension, baseName, ending};
+}
+
+/// Adds a line to the messages of a part that has failed.
+bool fail(QString& messages, const QString& line)
+{
+    if (!messages.isEmpty() && !messages.endsWith('\n'))
+        messages += '\n';
+    messages += line;
+    return false;
+}
+
+bool failToWrite(QString& messages, const QString& path)
+{
+    return fail(messages, QString("%1 could not be written.").arg(path));
+}
+
+struct CompileJob {
+    const KvShaderDefinition& definition;
+    const TBlockList& blocks;
+    const TUserBlockList* library;
+    CompileEditor* editor;
+};
+
+/// Takes one shader from its root to its installed file; the main one is followed by the support scripts.
+[[nodiscard]] bool compileShaderPart(const CompileJob& job, TRootType rootType, QString& messages)
+{
+    QString source;
+    TShaderBlock* errorBlock = nullptr;
+    const bool generated = job.editor ? job.editor->generateSource(source, rootType)
+                                      : generateShaderSource(job.blocks, job.library, source, errorBlock, rootType);
+    if (!generated)
+        return false;
+
+    const KvShaderDefinition& definition = job.definition;
+    const QString folder = definition.getFolderPath();
+    const QString sourcePath = folder + '/' + definition.getName() + partSuffix(rootType) + ".sl";
+    if (!makePath(folder) || !writeFile(sourcePath, source.toLatin1()))
+        return failToWrite(messages, sourcePath);
+
+    const QString compiledPath = compileShaderFile(sourcePath, messages);
+    if (compiledPath.isEmpty())
+        return false;
+
+    const InstalledShader installed = installedShaderFor(definition, compiledPath);
+    if (!makePath(definition.getCompiledShaderFolder()) || !copyFile(compiledPath, installed.path, false))
+        return failToWrite(messages, installed.path);
+
+    if (rootType == definition.getRootType() && !definition.writeSupportScripts(job.blocks, installed))
+        return fail(messages, QString("The support scripts of %1 could not be written.").arg(definition.getName()));
+    return true;
+}
+
+} // namespace
+
+bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList& blocks, const TUserBlockList* library,
+                          QString& errors, CompileEditor* editor)
+{
+    if (editor)
+        editor->clearGeneratedCode();
+
+    std::vector<TRootBlock*> roots = rootBlocksOf(blocks);
+    std::ranges::stable_partition(roots,
+                                  [&](const TRootBlock* root) { return root->shaderType != definition.getRootType(); });
+    for (const TRootBlock* root : roots) {
+        QString messages;
+        const bool compiled = compileShaderPart({definition, blocks, library, editor}, root->shaderType, messages);
+        if (!messages.isEmpty())
+            errors += '\n' + messages;
+        if (!compiled)
+            return false;
+    }
+    return true;
+}
+
+bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,
+                          TShaderBlock*& errorBlock, TRootType rootType)
+{
+    errorBlock = nullptr;
+    const KvRenderer* renderer = getRenderManRenderer();
+    if (!renderer)
+        return false;
+    source.prepend(rendererGuard(renderer->getShaderExtension()));
+
+    QString message;
+    try {
+        blocks.resetGenState();
+        if (TRootBlock* root = blocks.findRoot(rootType))
+            source += root->genShaderSource(blocks, library);
+        return true;
+    } catch (const GenerationError& error) {
+        errorBlock = error.block;
+        message = error.text;
+    } catch (...) {
+        message = "Exception occurred.";
+    }
+    showCritical("Shader Creation Error", message);
+    return false;
+}
+
+QString compileShaderFile(const QString& sourcePath, QString& errors)
+{
+    KvRenderer* renderer = getRenderManRenderer();
+    if (!renderer)
+        return {};
+
+    QString compiledPath = renderer->compileShader(sourcePath, errors);
+    if (QFile::exists(compiledPath)) {
+        if (compareFileTimes(compiledPath, sourcePath) >= 0)
+            return compiledPath;
+        QFile::remove(compiledPath);
+    }
+    if (errors.isEmpty() && !isGlimmora(renderer))
+        errors = QString("Compilation of shader %1 failed.").arg(KvFileIO::getBaseFileName(sourcePath));
+    return {};
+}
