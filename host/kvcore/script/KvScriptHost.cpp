@@ -32,8 +32,8 @@ bool KvScriptHost::run(const KvScript& script)
 
     m_runs.push_back({&script, !script.m_unreadable});
     if (m_runs.size() > deepestNesting)
-        fail(script.getFilename(), 1, tr("Scripts run one another without end."));
-    else if (!script.m_unreadable)
+        m_watchdog->strike();
+    if (!script.m_unreadable)
         evaluate(script);
     const bool succeeded = m_runs.back().succeeded;
     m_runs.pop_back();
@@ -59,7 +59,8 @@ void KvScriptHost::evaluate(const KvScript& script)
     for (auto global = script.m_globals.begin(); global != script.m_globals.end(); ++global)
         scope.setProperty(global.key(), wrapForScript(m_engine, global.value()));
 
-    m_engine.evaluate(script.getCode(), script.getFilename());
+    if (!m_watchdog->hasStruck())
+        m_engine.evaluate(script.getCode(), script.getFilename());
     if (m_watchdog->hasStruck())
         fail(script.getFilename(), m_watchdog->getLine(), tr("The script was stopped because it does not end."));
     else if (m_engine.hasUncaughtException())

@@ -9,6 +9,11 @@ constexpr qint64 mostStatements = 2'000'000;
 
 } // namespace
 
+void ScriptWatchdog::strike()
+{
+    m_statements = mostStatements + 1;
+}
+
 bool ScriptWatchdog::hasStruck() const
 {
     return m_statements > mostStatements;

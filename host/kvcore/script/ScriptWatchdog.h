@@ -11,6 +11,8 @@ public:
     explicit ScriptWatchdog(QScriptEngine& engine) : QScriptEngineAgent(&engine) {}
 
     void reset() { m_statements = 0; }
+    /// Stops every running script at its next statement.
+    void strike();
     bool hasStruck() const;
 
     /// The line of the statement that ran last.
