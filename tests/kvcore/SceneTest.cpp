@@ -126,7 +126,9 @@ TEST(Scene, TellsWhenThePictureWouldChange)
     const std::function<void()> edits[] = {
         [&] { ball->getMaterials()[0]->getOpacityProperty()->setValue(0.5); },
         [&] { ball->getShapes()[0]->replaceMaterial(ball->getMaterials()[0], std::make_unique<KvShaderMaterial>()); },
-        [&] { ball->setScale({1, 2, 1}); },
+        [&] {
+            ball->setScale({1, 2, 1});
+        },
         [&] { kvScene->getViewCamera()->setFieldOfView(20); },
         [&] { kvScene->removeNode(ball); },
     };
@@ -177,8 +179,8 @@ TEST(Scene, DataItemsSkipUnknownSectionsAndNoticeDamage)
     EXPECT_FALSE(loaded.isPersistent());
     EXPECT_EQ(loaded.count, 42);
 
-    for (const QByteArray& damaged : {out.getData().chopped(1), out.getData() + 'x',
-                                      QByteArray(out.getData()).replace(6, 4, "\xff\xff\xff\x7f")}) {
+    for (const QByteArray& damaged :
+         {out.getData().chopped(1), out.getData() + 'x', QByteArray(out.getData()).replace(6, 4, "\xff\xff\xff\x7f")}) {
         KvInFile file(damaged);
         EXPECT_FALSE(loaded.load(&file));
     }
@@ -204,15 +206,16 @@ TEST(Geometry, RaysMeetShapesWhereTheyShould)
         KvRay ray;
         std::optional<float> distance;
     } cases[] = {
-        {Sphere, {{0, 0.6, 5}, {0, 0, -2}}, 2.1}, {Sphere, {{0, 0, 0}, {1, 0, 0}}, 1},
-        {Sphere, {{0, 0, 5}, {0, 0, 1}}, {}},     {Plane, {{0.9, -3, 0}, {0, 1, 0}}, 3},
-        {Plane, {{1.1, 3, 0}, {0, -1, 0}}, {}},   {Plane, {{-5, 0, 0}, {1, 0, 0}}, {}},
-        {Box, {{3, 0.9, 0.9}, {-1, 0, 0}}, 2},    {Box, {{3, 0, 0}, {-1, 1, 0}}, {}},
-        {Cylinder, {{0.5, 4, 0}, {0, -1, 0}}, 3}, {Cylinder, {{0.9, 4, 0.9}, {0, -1, 0}}, {}},
+        {Sphere, {{0, 0.6, 5}, {0, 0, -2}}, 2.1},     {Sphere, {{0, 0, 0}, {1, 0, 0}}, 1},
+        {Sphere, {{0, 0, 5}, {0, 0, 1}}, {}},         {Plane, {{0.9, -3, 0}, {0, 1, 0}}, 3},
+        {Plane, {{1.1, 3, 0}, {0, -1, 0}}, {}},       {Plane, {{-5, 0, 0}, {1, 0, 0}}, {}},
+        {Box, {{3, 0.9, 0.9}, {-1, 0, 0}}, 2},        {Box, {{3, 0, 0}, {-1, 1, 0}}, {}},
+        {Cylinder, {{0.5, 4, 0}, {0, -1, 0}}, 3},     {Cylinder, {{0.9, 4, 0.9}, {0, -1, 0}}, {}},
         {Cylinder, {{0.6, 0.9, 2}, {0, 0, -1}}, 1.2},
     };
     for (const auto& item : cases)
-        EXPECT_NEAR(intersectShape(item.kind, item.ray).value_or(-1), item.distance.value_or(-1), 1e-5) << &item - cases;
+        EXPECT_NEAR(intersectShape(item.kind, item.ray).value_or(-1), item.distance.value_or(-1), 1e-5)
+            << &item - cases;
 }
 
 TEST(Geometry, PickingFindsTheNearestSurfaceThroughParentTransforms)

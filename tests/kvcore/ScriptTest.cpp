@@ -24,8 +24,9 @@ TEST(Script, FailuresNameTheirLineAndLeaveTheHostUsable)
 TEST(Script, RunsDoNotSeeEachOther)
 {
     ASSERT_TRUE(runHostScript("var declared = 1; undeclared = 2; function helper() {} Scene = null;"));
-    EXPECT_TRUE(runHostScript("check(typeof declared + typeof undeclared + typeof helper == 'undefinedundefinedundefined');"
-                              "check(Scene && typeof Material == 'undefined');"))
+    EXPECT_TRUE(
+        runHostScript("check(typeof declared + typeof undeclared + typeof helper == 'undefinedundefinedundefined');"
+                      "check(Scene && typeof Material == 'undefined');"))
         << hostLog();
 }
 

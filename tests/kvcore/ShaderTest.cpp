@@ -15,7 +15,10 @@ public:
     QString getShaderExtension() const override { return "bin"; }
     QString compileShader(const QString&, QString&) override { return {}; }
     std::unique_ptr<KvShaderDescription> getShaderDescription(const QString&) override { return nullptr; }
-    QImage renderSnapshot(const KvSceneSnapshot&, QSize, const KvRenderOptions&, std::stop_token) override { return {}; }
+    QImage renderSnapshot(const KvSceneSnapshot&, QSize, const KvRenderOptions&, std::stop_token) override
+    {
+        return {};
+    }
 };
 
 /// A material "Wood" whose three scripts are on disk, and an active renderer.
@@ -70,7 +73,8 @@ TEST_F(Shaders, LinkedPropertiesReachTheRenderer)
     auto& rings = propertyOf<KvFloatProperty>(addWood(), "Rings");
     rings.setValue(9);
     rings.setMap(kvApp->getImageMgr()->getImage("/maps/rings.png"));
-    QObject::connect(renderer, &KvRenderer::aboutToRender, [&] { rings.getMapTexture()->setTempFilename("rings.env"); });
+    QObject::connect(renderer, &KvRenderer::aboutToRender,
+                     [&] { rings.getMapTexture()->setTempFilename("rings.env"); });
 
     const KvSceneSnapshot::Shader shader = capture().surfaces.at(0).shaders.at(0);
     EXPECT_EQ(shader.path, kvApp->getGeneratedShadersPath() + "/Shop/Wood.bin");

@@ -13,6 +13,28 @@ namespace {
 /// The support scripts nest three deep. Far beyond that, a definition is making its own kind.
 constexpr std::size_t deepestNesting = 16;
 
+using Globals = QHash<QString, QScriptValue>;
+
+Globals readGlobals(const QScriptEngine& engine)
+{
+    Globals globals;
+    for (QScriptValueIterator global(engine.globalObject()); global.hasNext();) {
+        global.next();
+        globals.insert(global.name(), global.value());
+    }
+    return globals;
+}
+
+void restoreGlobals(const QScriptEngine& engine, const Globals& before)
+{
+    const Globals now = readGlobals(engine);
+    for (auto global = now.begin(); global != now.end(); ++global) {
+        // An invalid value removes the global.
+        if (const QScriptValue old = before.value(global.key()); !old.strictlyEquals(global.value()))
+            engine.globalObject().setProperty(global.key(), old);
+    }
+}
+
 } // namespace
 
 KvScriptHost::KvScriptHost() : m_watchdog(new ScriptWatchdog(m_engine))
@@ -26,7 +48,7 @@ bool KvScriptHost::run(const KvScript& script)
 {
     const KvCollector::Hold hold(kvApp->getCollector());
     const int busyDepth = kvApp->getBusyDepth();
-    const QSet<QString> globals = globalNames();
+    const Globals globals = readGlobals(m_engine);
     if (m_runs.empty())
         m_watchdog->reset();
 
@@ -40,9 +62,8 @@ bool KvScriptHost::run(const KvScript& script)
     if (!succeeded && !m_runs.empty())
         m_runs.back().succeeded = false;
 
-    // What a script leaves behind: variables that it did not declare and, if it threw, its busy cursor.
-    for (const QString& name : globalNames() - globals)
-        m_engine.globalObject().setProperty(name, QScriptValue());
+    // A script may have assigned to names that it did not declare and, if it threw, left its busy cursor on.
+    restoreGlobals(m_engine, globals);
     while (kvApp->getBusyDepth() > busyDepth)
         kvApp->clearBusyCursor();
     return succeeded;
@@ -84,14 +105,4 @@ void KvScriptHost::fail(const QString& filename, int line, const QString& reason
         QStringLiteral("%1:%2: %3").arg(filename.isEmpty() ? tr("(script)") : filename, QString::number(line), reason));
     if (!m_runs.empty())
         m_runs.back().succeeded = false;
-}
-
-QSet<QString> KvScriptHost::globalNames() const
-{
-    QSet<QString> names;
-    for (QScriptValueIterator global(m_engine.globalObject()); global.hasNext();) {
-        global.next();
-        names.insert(global.name());
-    }
-    return names;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QScriptEngine>
-#include <QSet>
 
 #include <vector>
 
@@ -35,7 +34,6 @@ private:
     void evaluate(const KvScript& script);
     void failWithException(const QScriptValue& exception);
     void fail(const QString& filename, int line, const QString& reason);
-    QSet<QString> globalNames() const;
 
     QScriptEngine m_engine;
     ScriptWatchdog* m_watchdog;

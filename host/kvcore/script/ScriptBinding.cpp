@@ -17,5 +17,5 @@ QScriptValue adoptForScript(QScriptEngine& engine, QObject* object)
 
 void defineScriptGlobal(QScriptEngine& engine, const QString& name, const QScriptValue& value)
 {
-    engine.globalObject().setProperty(name, value, QScriptValue::ReadOnly | QScriptValue::Undeletable);
+    engine.globalObject().setProperty(name, value, QScriptValue::Undeletable);
 }

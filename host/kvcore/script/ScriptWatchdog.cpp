@@ -5,7 +5,7 @@
 namespace {
 
 /// A preset takes a few thousand for each surface.
-constexpr qint64 mostStatements = 2'000'000;
+constexpr qint64 mostStatements = 1'000'000;
 
 } // namespace
 
