@@ -115,8 +115,8 @@ QStringList numberArguments(const TShaderInOutBase& port)
 {
     const QStringList limits = rangeOf(port).split("..", Qt::SkipEmptyParts);
     const bool clamped = limits.size() == 2;
-    return (clamped ? limits : QStringList{undefined, undefined})
-           << valueArgument(port) << undefined << boolText(clamped);
+    return (clamped ? limits : QStringList{undefined, undefined}) +
+           QStringList{valueArgument(port), undefined, boolText(clamped)};
 }
 
 QString buildFloatPropertyCall(const TShaderInOutBase& port, const QString& prefix)
