@@ -47,7 +47,8 @@ void appendConnections(const QDomElement& parent, const ConnectionList& connecti
 bool writeNetworkXml(const QString& path, const QString& shaderName, const TBlockList& blocks)
 {
     QDomDocument document;
-    QDomElement definition = appendElement(appendElement(document, "Tinctor"), "ShaderDefinition");
+    const QDomNode top = document.appendChild(document.createElement("Tinctor"));
+    QDomElement definition = appendElement(top, "ShaderDefinition");
     definition.setAttribute("version", 1);
     definition.setAttribute("caption", shaderName);
 

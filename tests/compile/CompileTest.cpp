@@ -1,0 +1,262 @@
+#include "compile/Compile.h"
+#include "common/StandardFolders.h"
+#include "definitions/Roots.h"
+#include "kvcore/KvApp.h"
+#include "kvcore/render/KvRenderMgr.h"
+#include "support/Dialogs.h"
+#include "support/FakeRenderer.h"
+#include "support/Files.h"
+#include "support/Network.h"
+#include "support/Printers.h"
+#include "support/TestCatalog.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+/// A surface named Wood with a displacement and an atmosphere part, and a renderer that compiles anything.
+class Compile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const TRootType type : {TRootType::DisplacementSub, TRootType::AtmosphereSub})
+            nameRoot(*wood.getBlocks().emplace<TRootBlock>("", type, "", 0, 0), "Wood");
+        for (const TRootType type : {TRootType::Surface, TRootType::AtmosphereSub})
+            feed(wood.findRootBlock(type), {wood.findParameterBlock()});
+    }
+
+    bool compile(CompileEditor* editor = nullptr)
+    {
+        errors.clear();
+        renderer->compiledSources.clear();
+        return compileShaderNetwork(wood, wood.getBlocks(), nullptr, errors, editor);
+    }
+
+    QStringList installedFiles() const { return QDir(wood.getCompiledShaderFolder()).entryList(QDir::Files); }
+    static QString supportFile(const QString& name) { return getSupportPath() + "/Surface/" + name; }
+
+    ActiveFakeRenderer renderer;
+    TestCatalog catalog;
+    KvShaderDefinition& wood = catalog.addShader(ShaderDefinitionType::Surface, "Wood");
+    QString errors;
+};
+
+class RecordingEditor final : public CompileEditor {
+public:
+    void clearGeneratedCode() override { calls += "clear"; }
+
+    bool generateSource(QString& source, TRootType rootType) override
+    {
+        calls += rootTypeKeyword(rootType);
+        source = "from the editor: \u00e9";
+        return rootType != failing;
+    }
+
+    QStringList calls;
+    TRootType failing = TRootType::None;
+};
+
+} // namespace
+
+TEST(RenderManRenderer, IsTheActiveOneOnlyWhenThatIsCompliant)
+{
+    const NoRenderers none;
+    EXPECT_FALSE(isActiveRendererRenderManCompliant());
+    EXPECT_EQ(getRenderManRenderer(), nullptr);
+
+    const ActiveFakeRenderer active;
+    KvRenderMgr& manager = *kvApp->getRenderMgr();
+    KvRenderer* fallback = manager.addRenderer(std::make_unique<FakeRenderer>("Other", "sdl"), "KvDelightRenderer");
+    EXPECT_TRUE(isActiveRendererRenderManCompliant());
+    EXPECT_EQ(getRenderManRenderer(), active.get());
+
+    active->compliant = false;
+    EXPECT_FALSE(isActiveRendererRenderManCompliant());
+    EXPECT_EQ(getRenderManRenderer(), fallback);
+    manager.removeRenderer(fallback);
+    EXPECT_EQ(getRenderManRenderer(), nullptr);
+}
+
+TEST_F(Compile, ThePartsComeFirstAndTheScriptsLast)
+{
+    renderer->onCompile = [&](const QString& source, QString& messages) {
+        EXPECT_FALSE(QFile::exists(wood.getPresetScriptPath()));
+        if (!source.contains("___atmosphere"))
+            messages = "a warning";
+        return true;
+    };
+    ASSERT_TRUE(compile());
+
+    EXPECT_EQ(renderer->compiledSources, QStringList({"Wood___displacement.sl", "Wood___atmosphere.sl", "Wood.sl"}));
+    EXPECT_EQ(errors, "\na warning\na warning");
+    EXPECT_EQ(installedFiles(), QStringList({"Wood.slo", "Wood___atmosphere.slo", "Wood___displacement.slo"}));
+    EXPECT_TRUE(fileContent(wood.getFolderPath() + "/Wood___atmosphere.sl").contains("volume Wood___atmosphere("));
+    EXPECT_TRUE(QFile::exists(wood.getPresetScriptPath()));
+    EXPECT_TRUE(QFile::exists(supportFile("Wood___atmosphereAttribs.hvs")));
+}
+
+TEST_F(Compile, StopsAtTheFirstPartThatFails)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Fake", "line 3: no good", "\nline 3: no good"},
+        {"Fake", "", "\nCompilation of shader Wood___displacement failed."},
+        {"Glimmora", "", ""},
+    };
+    for (const auto& [name, message, expected] : cases) {
+        renderer->setName(name);
+        renderer->onCompile = [said = message](const QString& /*source*/, QString& messages) {
+            messages = said;
+            return false;
+        };
+        EXPECT_FALSE(compile());
+        EXPECT_EQ(errors, expected);
+        EXPECT_EQ(renderer->compiledSources, QStringList{"Wood___displacement.sl"});
+        EXPECT_EQ(installedFiles(), QStringList());
+    }
+}
+
+TEST_F(Compile, ACompiledFileThatIsOlderThanItsSourceIsDeleted)
+{
+    const QString stale = wood.getFolderPath() + "/Wood___displacement.slo";
+    putFile(stale, "from last week");
+    std::filesystem::last_write_time(stale.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::weeks(1));
+    renderer->onCompile = [](const QString& /*source*/, QString& /*messages*/) { return false; };
+
+    EXPECT_FALSE(compile());
+    EXPECT_FALSE(QFile::exists(stale));
+}
+
+TEST_F(Compile, AFileThatCannotBeWrittenFailsWithAMessage)
+{
+    const QString source = wood.getFolderPath() + "/Wood.sl";
+    const QString installed = wood.getCompiledShaderFolder() + "/Wood.slo";
+    const QString scripts = "\nThe support scripts of Wood could not be written.";
+    const std::pair<QString, QString> cases[] = {
+        {source, '\n' + source + " could not be written."},
+        {installed, '\n' + installed + " could not be written."},
+        {supportFile("Wood___atmosphereParams.hvs"), scripts},
+        {wood.getPresetScriptPath(), scripts},
+        {supportFile("WoodAttribs.hvs"), scripts},
+    };
+    for (const auto& [path, message] : cases) {
+        // Nothing can be written where a folder is, whatever the user's rights.
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(path));
+        EXPECT_FALSE(compile());
+        EXPECT_EQ(errors, message);
+        EXPECT_EQ(renderer->compiledSources.contains("Wood.sl"), path != source);
+        QDir().rmdir(path);
+    }
+}
+
+TEST_F(Compile, OnlyGlimmorasSdlFilesGetAnEnding)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Fake", "sdl", ""}, {"Glimmora", "slo", ""}, {"Glimmora", "sdl", "PG"}};
+    for (const auto& [name, extension, ending] : cases) {
+        renderer->setName(name);
+        renderer->extension = extension;
+        ASSERT_TRUE(compile());
+
+        const QString definitionScript = fileContent(supportFile("WoodDef.hvs"));
+        for (const QString shader : {"Wood", "Wood___displacement"}) {
+            EXPECT_TRUE(installedFiles().contains(shader + ending + '.' + extension));
+            EXPECT_TRUE(definitionScript.contains("Tinctor/Surface/" + shader + ending + '"'));
+        }
+    }
+}
+
+TEST_F(Compile, TheDefinitionScriptAddsEachPartWithItsPasses)
+{
+    wood.findRootBlock(TRootType::DisplacementSub)->blockFlags = TRenderPass::Shadow;
+    ASSERT_TRUE(compile());
+
+    EXPECT_THAT(fileContent(supportFile("WoodDef.hvs")).toStdString(), testing::HasSubstr(R"(
+oShader = new KvRSLShader;
+Material.addShader( oShader );
+oShader.setShaderType( KvRSLShader.Displacement );
+oShader.setShaderFile( "Tinctor/Surface/Wood___displacement" );
+oShader.setDefinitionFile( "support/Tinctor/Surface/Wood___displacementParams.hvs" );
+oShader.setRenderTimeFile( "support/Tinctor/Surface/Wood___displacementAttribs.hvs" );
+oShader.setActiveInShadowPass( true );
+oShader.setOnlyInShadowPass( true );
+
+oShader = new KvRSLShader;
+Material.addShader( oShader );
+oShader.setShaderType( KvRSLShader.VolumeAtmosphere );
+)"));
+}
+
+TEST_F(Compile, WithoutAMainRootThereAreNoScripts)
+{
+    wood.getBlocks().take(wood.findRootBlock());
+    EXPECT_TRUE(compile());
+    EXPECT_EQ(installedFiles().size(), 2);
+    EXPECT_FALSE(QFile::exists(wood.getPresetScriptPath()));
+}
+
+TEST_F(Compile, AnEditorSuppliesTheSources)
+{
+    RecordingEditor editor;
+    ASSERT_TRUE(compile(&editor));
+    EXPECT_EQ(editor.calls, QStringList({"clear", "displacement", "volume", "surface"}));
+    EXPECT_EQ(fileContent(wood.getFolderPath() + "/Wood.sl"), "from the editor: \xe9");
+
+    editor.failing = TRootType::AtmosphereSub;
+    EXPECT_FALSE(compile(&editor));
+    EXPECT_EQ(renderer->compiledSources, QStringList{"Wood___displacement.sl"});
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(Compile, FailsSilentlyWithoutARenderManRenderer)
+{
+    const NoRenderers none;
+    EXPECT_FALSE(compileShaderNetwork(wood, wood.getBlocks(), nullptr, errors));
+    EXPECT_EQ(compileShaderFile(homeFile("any.sl"), errors), "");
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(Compile, TheSourceBeginsWithTheGuardOfTheRenderer)
+{
+    const std::pair<const char*, const char*> cases[] = {{"slo", "#ifndef PRMAN\n#define PRMAN\n#endif\n"},
+                                                         {"sdl", "#ifndef DELIGHT\n#define DELIGHT\n#endif\n"},
+                                                         {"sdr", "#ifndef PIXIE\n#define PIXIE\n#endif\n"},
+                                                         {"other", ""}};
+    Network network;
+    network.addChain(2);
+    const QString shader = network.source();
+    for (const auto& [extension, guard] : cases) {
+        renderer->extension = extension;
+        QString source;
+        QString withoutRoot;
+        TShaderBlock* errorBlock = network.root;
+        EXPECT_TRUE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
+        EXPECT_TRUE(generateShaderSource(network.blocks, nullptr, withoutRoot, errorBlock, TRootType::Light));
+        EXPECT_EQ(source, guard + shader);
+        EXPECT_EQ(withoutRoot, guard);
+        EXPECT_EQ(errorBlock, nullptr);
+    }
+}
+
+TEST_F(Compile, AGenerationErrorIsShownAndNamesItsBlock)
+{
+    renderer->extension = "other";
+    Network network;
+    TShaderBlock* unfed = network.add(BuiltinId::Add);
+    feed(network.root, {unfed});
+
+    expectDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Shader Creation Error");
+        EXPECT_NE(box.text(), "");
+        EXPECT_EQ(box.text(), unfed->errorText);
+        box.accept();
+    });
+    QString source;
+    TShaderBlock* errorBlock = nullptr;
+    EXPECT_FALSE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
+    EXPECT_EQ(errorBlock, unfed);
+    EXPECT_EQ(source, "");
+}
