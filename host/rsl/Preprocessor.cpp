@@ -1,0 +1,95 @@
+#include "rsl/Preprocessor.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace rsl {
+
+namespace {
+
+// A few lines of macros or of includes can expand without end.
+constexpr int timeLimitMs = 10'000;
+constexpr int pollIntervalMs = 50;
+constexpr int outputLimit = 16 << 20;
+constexpr size_t mostErrors = 20;
+
+QStringList argumentsFor(const QString& absolutePath, const PreprocessorOptions& options)
+{
+    // C99 for its comments; no warnings, source lines, system macros or system include folders.
+    QStringList arguments{"-V199901L", "-W0", "-j", "-N", "-I-"};
+    for (const QString& define : options.defines)
+        arguments << "-D" << define;
+    for (const QString& folder : options.includeFolders)
+        arguments << "-I" << QFileInfo(folder).absoluteFilePath();
+    return arguments << absolutePath;
+}
+
+void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
+{
+    const QRegularExpression pattern(R"(^(.+?):(\d+): (?:fatal )?error: (.*)$)", QRegularExpression::MultilineOption);
+    auto matches = pattern.globalMatch(QString::fromUtf8(messages));
+    for (size_t count = 0; count < mostErrors && matches.hasNext(); ++count) {
+        const auto match = matches.next();
+        diagnostics.push_back({match.captured(1).toStdString(), std::max(1, match.captured(2).toInt()),
+                               match.captured(3).trimmed().toStdString()});
+    }
+}
+
+/// False when the process had to be killed.
+bool runToEnd(QProcess& process, QByteArray& output, QByteArray& messages)
+{
+    const QDeadlineTimer deadline(timeLimitMs);
+    for (bool running = true; running;) {
+        process.waitForFinished(pollIntervalMs);
+        running = process.state() != QProcess::NotRunning;
+        output += process.readAllStandardOutput();
+        messages += process.readAllStandardError();
+        if (running && (deadline.hasExpired() || output.size() + messages.size() > outputLimit)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> preprocess(const QString& sourcePath, const PreprocessorOptions& options,
+                                      Diagnostics& diagnostics)
+{
+    const auto failure = [&](const char* text) {
+        diagnostics.push_back({sourcePath.toStdString(), 1, text});
+        return std::nullopt;
+    };
+    const QFileInfo source(sourcePath);
+    if (!source.isFile() || !source.isReadable())
+        return failure("cannot read the source");
+
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
+    process.start("mcpp", argumentsFor(source.absoluteFilePath(), options), QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return failure("cannot start the preprocessor, mcpp");
+    process.closeWriteChannel();
+
+    QByteArray output;
+    QByteArray messages;
+    if (!runToEnd(process, output, messages))
+        return failure("the source's macros or includes expand without end");
+
+    // Its exit code alone will not do: that is the number of errors, in eight bits.
+    const size_t before = diagnostics.size();
+    addErrors(messages, diagnostics);
+    if (diagnostics.size() > before)
+        return std::nullopt;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return failure("the preprocessor failed");
+    return output.toStdString();
+}
+
+} // namespace rsl
