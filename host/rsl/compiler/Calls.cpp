@@ -56,7 +56,8 @@ Term Compiler::call(const ast::Expression& expression, BaseType context)
     const bool takesChannel = functions.empty() && builtins[0].effects & TakesChannel;
     const std::vector<Term> terms = arguments(expression, candidates, context, takesChannel);
     const bool namesChannel = terms.size() > expression.operands.size();
-    const auto overload = bestOverload(candidates, terms, namesChannel && context == BaseType::Void ? BaseType::Float : context);
+    const auto overload =
+        bestOverload(candidates, terms, namesChannel && context == BaseType::Void ? BaseType::Float : context);
     if (!overload)
         fail(wrongArguments(name, std::span(terms).first(expression.operands.size())));
     if (overload->index < functions.size())
@@ -148,7 +149,8 @@ Instruction Compiler::instructionFor(const Builtin& builtin, std::span<const Ter
     const Signature& signature = builtin.signature;
     Instruction instruction{.kernel = builtin.kernel, .text = signature.name};
     for (size_t i = 0; i < positional; ++i)
-        instruction.arguments.push_back(pass(arguments[i], *signature.formalAt(i), describeArgument(signature, i)).operand);
+        instruction.arguments.push_back(
+            pass(arguments[i], *signature.formalAt(i), describeArgument(signature, i)).operand);
     for (size_t i = positional; i < arguments.size(); i += 2) {
         if (const Formal* option = findOption(signature, *arguments[i].literal)) {
             const Term value = pass(arguments[i + 1], *option, "the option '" + option->name + '\'');

@@ -32,7 +32,8 @@ Type Compiler::typeOf(const ast::Variable& declaration)
     if (!declaration.length) {
         const bool listed = declaration.value && declaration.value->kind == Kind::List;
         const size_t length = listed ? declaration.value->operands.size() : 0;
-        return {declaration.type, listed ? static_cast<int>(std::min<size_t>(length, Emitter::registerLimit)) : anyLength};
+        return {declaration.type,
+                listed ? static_cast<int>(std::min<size_t>(length, Emitter::registerLimit)) : anyLength};
     }
 
     const float length = constantValue(*declaration.length);
@@ -53,7 +54,8 @@ Variable& Compiler::declareVariable(const ast::Variable& declaration, bool isPar
 
     // Shaders commonly use an input parameter as a variable of their own, which harms nobody.
     const bool uniform = declaration.storage == ast::Storage::Uniform && (!isParameter || declaration.output);
-    Variable variable{declaration.name, m_emitter.allocate(type), uniform, declaration.storage == ast::Storage::Varying};
+    Variable variable{declaration.name, m_emitter.allocate(type), uniform,
+                      declaration.storage == ast::Storage::Varying};
     const auto temporaries = m_emitter.temporaries();
     // A wrong value is reported without making every later use of the name an error too.
     if (declaration.value)

@@ -106,7 +106,8 @@ Term Compiler::variable(const std::string& name)
     if (!variable)
         fail("unknown variable '" + name + '\'');
     if (!m_onlyChecking && !(variable->shaderTypes >> static_cast<unsigned>(m_unit.shader.type) & 1))
-        fail("unknown variable '" + name + "': " + std::string(keyword(m_unit.shader.type)) + " shaders do not have it");
+        fail("unknown variable '" + name + "': " + std::string(keyword(m_unit.shader.type)) +
+             " shaders do not have it");
     if (variable->constant)
         return {m_emitter.number(*variable->constant)};
     m_emitter.spend(variable->operand.registers.size() + static_cast<size_t>(m_depth) / 4);

@@ -73,7 +73,8 @@ void Compiler::compile(const ast::Lighting& statement)
 {
     const bool gathers = statement.header.text == "illuminance";
     if (!m_onlyChecking && gathers == (m_unit.shader.type == ShaderType::Light))
-        fail('\'' + statement.header.text + (gathers ? "' is not allowed in" : "' is only allowed in") + " a light shader");
+        fail('\'' + statement.header.text + (gathers ? "' is not allowed in" : "' is only allowed in") +
+             " a light shader");
 
     const auto temporaries = m_emitter.temporaries();
     Instruction header = lightingHeader(statement.header);

@@ -25,14 +25,16 @@ float hueOf(vec3 c)
     const float chroma = top - least(c);
     if (chroma <= 0)
         return 0;
-    const float sixths = top == c.r ? (c.g - c.b) / chroma : top == c.g ? 2 + (c.b - c.r) / chroma : 4 + (c.r - c.g) / chroma;
+    const float sixths = top == c.r   ? (c.g - c.b) / chroma
+                         : top == c.g ? 2 + (c.b - c.r) / chroma
+                                      : 4 + (c.r - c.g) / chroma;
     return glm::fract(sixths / 6);
 }
 
 /// The fully saturated color of a hue.
 vec3 pureColor(float hue)
 {
-    const vec3 sixthsFromOpposite = glm::abs(6.0F * glm::fract(hue + vec3(0, 2, 1) / 3.0F) - 3.0F);
+    const vec3 sixthsFromOpposite = glm::abs(glm::mod(6 * hue + vec3(0, 4, 2), 6.0F) - 3.0F);
     return glm::clamp(sixthsFromOpposite - 1.0F, 0.0F, 1.0F);
 }
 
@@ -97,12 +99,9 @@ struct ColorSpace {
     vec3 (*toRgb)(vec3);
 };
 
-constexpr ColorSpace colorSpaces[] = {{"rgb", unchanged, unchanged},
-                                      {"hsv", rgbToHsv, hsvToRgb},
-                                      {"hsl", rgbToHsl, hslToRgb},
-                                      {"xyz", fromRgb<xyzOfRgb>, toRgb<xyzOfRgb>},
-                                      {"xyy", rgbToXyY, xyYToRgb},
-                                      {"yiq", fromRgb<yiqOfRgb>, toRgb<yiqOfRgb>}};
+constexpr ColorSpace colorSpaces[] = {{"rgb", unchanged, unchanged}, {"hsv", rgbToHsv, hsvToRgb},
+                                      {"hsl", rgbToHsl, hslToRgb},   {"xyz", fromRgb<xyzOfRgb>, toRgb<xyzOfRgb>},
+                                      {"xyy", rgbToXyY, xyYToRgb},   {"yiq", fromRgb<yiqOfRgb>, toRgb<yiqOfRgb>}};
 
 const ColorSpace& colorSpaceNamed(Machine& machine, const Instruction& instruction, const std::string& name)
 {

@@ -77,7 +77,8 @@ void filterStep(Machine& machine, const Instruction& instruction)
     machine.forEachPoint([&](int point) {
         const Change change(machine, values, point);
         machine.forEachLaneOf(point, [&](int lane) {
-            const float span = bothEnds ? otherEnds[lane] - values[lane] : std::abs(change.alongU) + std::abs(change.alongV);
+            const float span =
+                bothEnds ? otherEnds[lane] - values[lane] : std::abs(change.alongU) + std::abs(change.alongV);
             const float past = values[lane] + (bothEnds ? span / 2 : 0) - edges[lane];
             const float width = std::abs(span * scale[lane]);
             result.set(lane, width > 0 ? bounded(0.5F + past / width, 0, 1) : static_cast<float>(past >= 0));

@@ -72,7 +72,8 @@ void addPiecewise(Library& library)
     library.add("T max(T, T)", componentwise([](float a, float b) { return std::max(a, b); }));
     library.add("T min(T, T, T, T...)", extreme<std::less<>>);
     library.add("T max(T, T, T, T...)", extreme<std::greater<>>);
-    library.add("T clamp(T, T, T)", componentwise([](float x, float low, float high) { return bounded(x, low, high); }));
+    library.add("T clamp(T, T, T)",
+                componentwise([](float x, float low, float high) { return bounded(x, low, high); }));
     library.add("T mix(T, T, T)", componentwise([](float x, float y, float a) { return x * (1 - a) + y * a; }));
     library.add("T step(T, T)", componentwise([](float edge, float x) { return x >= edge; }));
     library.add("T smoothstep(T, T, T)",

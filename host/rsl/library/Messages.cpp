@@ -107,16 +107,12 @@ void shaderName(Machine& machine, const Instruction& instruction)
 
 void addMessages(Library& library)
 {
-    constexpr std::pair<const char*, Kernel> functions[] = {{"surface", messageFrom<Role::Surface>},
-                                                            {"displacement", messageFrom<Role::Displacement>},
-                                                            {"atmosphere", messageFrom<Role::Atmosphere>},
-                                                            {"incident", messageFrom<Role::Exterior>},
-                                                            {"opposite", messageFrom<Role::Interior>},
-                                                            {"lightsource", messageFromLight},
-                                                            {"attribute", ask<Query::Attribute>},
-                                                            {"option", ask<Query::Option>},
-                                                            {"rendererinfo", ask<Query::RendererInfo>},
-                                                            {"rayinfo", ask<Query::RayInfo>}};
+    constexpr std::pair<const char*, Kernel> functions[] = {
+        {"surface", messageFrom<Role::Surface>},       {"displacement", messageFrom<Role::Displacement>},
+        {"atmosphere", messageFrom<Role::Atmosphere>}, {"incident", messageFrom<Role::Exterior>},
+        {"opposite", messageFrom<Role::Interior>},     {"lightsource", messageFromLight},
+        {"attribute", ask<Query::Attribute>},          {"option", ask<Query::Option>},
+        {"rendererinfo", ask<Query::RendererInfo>},    {"rayinfo", ask<Query::RayInfo>}};
     for (const auto& [name, kernel] : functions)
         library.add(std::string("float ") + name + "(string, output any)", kernel);
     library.add("float textureinfo(string, string, output any)", textureInfo);

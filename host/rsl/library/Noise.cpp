@@ -54,7 +54,8 @@ void computeChannels(Machine& machine, const Instruction& instruction, Function 
 {
     for (size_t c = 0; c < instruction.result.registers.size(); ++c) {
         machine.spend(workOfNoise * (machine.hasUniformArguments(instruction) ? 1 : machine.activeLaneCount()));
-        compute(machine, instruction, [&](int lane) { return function(lane, c); }, c);
+        compute(
+            machine, instruction, [&](int lane) { return function(lane, c); }, c);
     }
 }
 

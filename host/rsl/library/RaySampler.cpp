@@ -73,7 +73,8 @@ void RaySampler::addBundle(int point)
         return;
 
     const float angle = bounded(bundle.angle, 0, bundle.byCosine ? pi / 2 : pi);
-    const int count = angle > 0 ? m_machine.world().samples(static_cast<int>(bounded(bundle.samples, 1, mostSamples))) : 1;
+    const int count =
+        angle > 0 ? m_machine.world().samples(static_cast<int>(bounded(bundle.samples, 1, mostSamples))) : 1;
     const glm::mat3 frame = angle > 0 ? frameAround(ray.direction) : glm::mat3();
     const float rim = angle > 0 ? std::cos(angle) : 1;
     const float jitter = unitInterval(seed);

@@ -66,12 +66,12 @@ void traceFrom(Machine& machine, const Instruction& instruction, const Operand& 
     PerPoint<vec3> results{};
     PerPoint<vec3> opacity{};
     PerPoint<float> occlusion{};
-    sampler.trace(distanceOnly ? RayPurpose::Distance : RayPurpose::Specular,
-                  [&](const Ray& ray, float weight, const Hit& hit) {
-                      results[ray.point] += weight * (distanceOnly ? vec3(std::min(hit.distance, distanceOfMiss)) : hit.color);
-                      opacity[ray.point] += weight * hit.opacity;
-                      occlusion[ray.point] += hit.found() ? weight : 0;
-                  });
+    sampler.trace(
+        distanceOnly ? RayPurpose::Distance : RayPurpose::Specular, [&](const Ray& ray, float weight, const Hit& hit) {
+            results[ray.point] += weight * (distanceOnly ? vec3(std::min(hit.distance, distanceOfMiss)) : hit.color);
+            opacity[ray.point] += weight * hit.opacity;
+            occlusion[ray.point] += hit.found() ? weight : 0;
+        });
 
     computeAtPoints(machine, instruction, [&](int point) { return results[point]; });
     setOutput(machine, instruction, "opacity", opacity);
@@ -102,7 +102,8 @@ void transmission(Machine& machine, const Instruction& instruction)
     const Setting samples(machine, instruction.option("samples"), 1);
     const auto blocked = blockedLight(machine, [&](int point) {
         const vec3 path = to[point] - from[point];
-        return RayBundle{{from[point], path, bias[point], finiteOrZero(glm::length(path))}, angle[point], samples[point]};
+        return RayBundle{
+            {from[point], path, bias[point], finiteOrZero(glm::length(path))}, angle[point], samples[point]};
     });
     computeAtPoints(machine, instruction, [&](int point) { return 1.0F - blocked[point]; });
 }
@@ -171,25 +172,26 @@ Hemisphere gather(Machine& machine, const Instruction& instruction, const Textur
 
     Hemisphere found;
     const bool wantsColor = instruction.result.type == BaseType::Color;
-    sampler.trace(wantsColor ? RayPurpose::Diffuse : RayPurpose::Distance,
-                  [&](const Ray& ray, float weight, const Hit& hit) {
-                      const float covered = weight * coverage(ray, hit);
-                      const float open = weight - covered;
-                      found.occlusion[ray.point] += covered;
-                      found.bounced[ray.point] += covered * hit.color;
-                      found.openDirection[ray.point] += open * ray.direction;
-                      if (map && open > 0) {
-                          const float share = std::sqrt(2 * pi * weight); // the angle that one ray stands for
-                          found.environment[ray.point] += open * vec3(sampleEnvironment(*map, toMap(ray.direction), share));
-                      }
-                  });
+    sampler.trace(
+        wantsColor ? RayPurpose::Diffuse : RayPurpose::Distance, [&](const Ray& ray, float weight, const Hit& hit) {
+            const float covered = weight * coverage(ray, hit);
+            const float open = weight - covered;
+            found.occlusion[ray.point] += covered;
+            found.bounced[ray.point] += covered * hit.color;
+            found.openDirection[ray.point] += open * ray.direction;
+            if (map && open > 0) {
+                const float share = std::sqrt(2 * pi * weight); // the angle that one ray stands for
+                found.environment[ray.point] += open * vec3(sampleEnvironment(*map, toMap(ray.direction), share));
+            }
+        });
     machine.forEachPoint([&](int point) { found.openDirection[point] = unit(found.openDirection[point]); });
     return found;
 }
 
 void gatherWithMap(Machine& machine, const Instruction& instruction, const Texture* map, const std::string& space)
 {
-    const Transform toMap(map ? spaceToSpace(machine, instruction, "current", space.empty() ? "world" : space) : mat4(1),
+    const Transform toMap(map ? spaceToSpace(machine, instruction, "current", space.empty() ? "world" : space)
+                              : mat4(1),
                           BaseType::Vector);
     machine.forEachString(instruction.option("distribution"), [&](const std::string& distribution) {
         const Hemisphere found = gather(machine, instruction, map, toMap, distribution != "uniform");
@@ -254,8 +256,9 @@ void addRays(Library& library)
     library.add("color indirectdiffuse" + hemisphere, gatherHemisphere, Varies);
 
     for (const std::string_view signature :
-         {"color caustic(point, normal)", "color photonmap(string, point, normal;)", "color subsurface(point, normal?;)",
-          "float bake3d(string, string, point, normal;)", "float texture3d(string, point, normal;)"})
+         {"color caustic(point, normal)", "color photonmap(string, point, normal;)",
+          "color subsurface(point, normal?;)", "float bake3d(string, string, point, normal;)",
+          "float texture3d(string, point, normal;)"})
         library.add(signature, neutralWithoutBakedData, Varies);
 }
 

@@ -139,7 +139,8 @@ void match(Machine& machine, const Instruction& instruction)
             machine.warn(instruction, "invalid pattern \"" + pattern + '"');
         compute(machine, instruction, [&](int lane) {
             machine.spend(workOfMatch);
-            const QString subject = QString::fromStdString(valueAt<std::string>(machine, instruction.arguments[1], lane));
+            const QString subject =
+                QString::fromStdString(valueAt<std::string>(machine, instruction.arguments[1], lane));
             return expression.isValid() && expression.match(subject).hasMatch() ? 1.0F : 0.0F;
         });
     });

@@ -29,8 +29,8 @@ public:
     /// The area to average over where a pixel covers `footprint`.
     vec2 widened(vec2 footprint, int lane) const
     {
-        const vec2 width = glm::abs(footprint * vec2(m_sWidth[lane], m_tWidth[lane])) +
-                           glm::abs(vec2(m_sBlur[lane], m_tBlur[lane]));
+        const vec2 width =
+            glm::abs(footprint * vec2(m_sWidth[lane], m_tWidth[lane])) + glm::abs(vec2(m_sBlur[lane], m_tBlur[lane]));
         return {finiteOrZero(width.s), finiteOrZero(width.t)};
     }
 

@@ -42,9 +42,9 @@ struct Instruction {
     std::vector<Operand> arguments;
     std::vector<Option> options;
     std::vector<Block> blocks;
-    float number = 0;  ///< a constant
-    std::string text;  ///< a constant, or the name of the function
-    size_t label = 0;  ///< the target of a jump
+    float number = 0; ///< a constant
+    std::string text; ///< a constant, or the name of the function
+    size_t label = 0; ///< the target of a jump
     Location location;
 };
 

@@ -169,7 +169,7 @@ void map(Machine& machine, const Instruction& instruction, size_t offset, Result
 {
     const auto& arguments = instruction.arguments;
     const auto isUniform = [&](const Operand& operand, int size) {
-        const auto first = operand.registers.begin() + static_cast<ptrdiff_t>(offset);
+        const auto first = operand.registers.begin() + static_cast<std::ptrdiff_t>(offset);
         return std::all_of(first, first + size, [&](Register r) { return machine.registers().isUniform(r); });
     };
     using Stored = std::conditional_t<std::is_same_v<Result, bool>, float, Result>;
@@ -185,8 +185,7 @@ void map(Machine& machine, const Instruction& instruction, size_t offset, Result
 }
 
 template <class Function, class Result, class... Parameters>
-void map(Machine& machine, const Instruction& instruction, size_t offset,
-         Result (Function::*call)(Parameters...) const)
+void map(Machine& machine, const Instruction& instruction, size_t offset, Result (Function::*call)(Parameters...) const)
 {
     map(machine, instruction, offset, call, std::index_sequence_for<Parameters...>());
 }

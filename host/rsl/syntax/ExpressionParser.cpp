@@ -14,9 +14,8 @@ struct BinaryOperator {
     int precedence;
 };
 
-constexpr BinaryOperator binaryOperators[] = {{"||", 1}, {"&&", 2}, {"==", 3}, {"!=", 3}, {"<", 4},
-                                              {">", 4},  {"<=", 4}, {">=", 4}, {"+", 5},  {"-", 5},
-                                              {"^", 6},  {"*", 7},  {"/", 7},  {".", 8}};
+constexpr BinaryOperator binaryOperators[] = {{"||", 1}, {"&&", 2}, {"==", 3}, {"!=", 3}, {"<", 4}, {">", 4}, {"<=", 4},
+                                              {">=", 4}, {"+", 5},  {"-", 5},  {"^", 6},  {"*", 7}, {"/", 7}, {".", 8}};
 constexpr std::string_view assignmentOperators[] = {"=", "+=", "-=", "*=", "/="};
 
 /// 0 for what is no binary operator.
@@ -96,13 +95,14 @@ Expression parsePostfix(TokenStream& tokens)
 
 Expression parseUnary(TokenStream& tokens);
 
-Expression parsePrefixed(TokenStream& tokens, std::optional<BaseType> cast)
+/// A cast, or with void an operator.
+Expression parsePrefixed(TokenStream& tokens, BaseType cast)
 {
     const NestingGuard guard = tokens.nest();
-    Expression tree = node(cast ? Kind::Cast : Kind::Unary, tokens.take());
-    if (cast) {
-        tree.type = *cast;
-        const bool namesSpace = componentCount(*cast) > 1 && tokens.peek().kind == Token::Kind::String;
+    Expression tree = node(cast != BaseType::Void ? Kind::Cast : Kind::Unary, tokens.take());
+    if (tree.kind == Kind::Cast) {
+        tree.type = cast;
+        const bool namesSpace = componentCount(cast) > 1 && tokens.peek().kind == Token::Kind::String;
         tree.text = namesSpace ? tokens.take().text : std::string();
     }
     addOperand(tree, parseUnary(tokens));
@@ -112,8 +112,9 @@ Expression parsePrefixed(TokenStream& tokens, std::optional<BaseType> cast)
 Expression parseUnary(TokenStream& tokens)
 {
     const Token& token = tokens.peek();
-    const auto cast = token.kind == Token::Kind::Word ? baseTypeNamed(token.text) : std::nullopt;
-    if (token.is("-") || token.is("+") || token.is("!") || (cast && cast != BaseType::Void))
+    const BaseType cast =
+        token.kind == Token::Kind::Word ? baseTypeNamed(token.text).value_or(BaseType::Void) : BaseType::Void;
+    if (token.is("-") || token.is("+") || token.is("!") || cast != BaseType::Void)
         return parsePrefixed(tokens, cast);
     return parsePostfix(tokens);
 }

@@ -55,7 +55,7 @@ private:
     {
         const std::string_view text = m_rest.substr(0, count);
         m_rest.remove_prefix(text.size());
-        const auto lines = std::min<ptrdiff_t>(std::count(text.begin(), text.end(), '\n'), lastLine);
+        const auto lines = std::min<std::ptrdiff_t>(std::count(text.begin(), text.end(), '\n'), lastLine);
         m_location.line = std::min(m_location.line + static_cast<int>(lines), lastLine);
         return text;
     }

@@ -44,10 +44,7 @@ private:
         return m_tokens.peek(ahead).is("{");
     }
 
-    bool atDeclaration() const
-    {
-        return atQualifier() || (atType() && atWord(1) && !m_tokens.peek(2).is("("));
-    }
+    bool atDeclaration() const { return atQualifier() || (atType() && atWord(1) && !m_tokens.peek(2).is("(")); }
 
     std::vector<Function> functions()
     {
