@@ -4,7 +4,7 @@
 
 class KvActionMenu;
 
-/// A titled part of the main window. A pane can keep the window open by ignoring its close event.
+/// A titled part of the main window.
 class KvPane : public QWidget {
     Q_OBJECT
 
@@ -18,4 +18,7 @@ public:
 
     /// The host builds the options menu again when this number has changed.
     [[nodiscard]] virtual int getOptionsMenuVersion() const { return 0; }
+
+    /// Asked when the user closes the main window, which stays open if a pane says no.
+    [[nodiscard]] virtual bool mayClose() { return true; }
 };

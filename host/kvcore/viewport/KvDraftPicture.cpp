@@ -1,0 +1,116 @@
+#include "kvcore/viewport/KvDraftPicture.h"
+
+#include "kvcore/KvApp.h"
+#include "kvcore/render/KvRenderMgr.h"
+#include "kvcore/scene/KvScene.h"
+#include "kvcore/viewport/Kv3DViewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// What the first pass after a change should take.
+constexpr double FirstPassMs = 40;
+/// How long a first pass may go on once it is out of date. Stopping it at once would show nothing during a drag.
+constexpr int PatienceMs = 150;
+/// Edges are smoothed by a last pass at twice the size, if a pass at full size takes less than this.
+constexpr double SmoothingLimitMs = 250;
+constexpr double SmallestScale = 0.125;
+constexpr double SmoothingScale = 2;
+
+} // namespace
+
+KvDraftPicture::KvDraftPicture(Kv3DViewport& view) : m_view(view)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &KvDraftPicture::onTimeout);
+}
+
+KvDraftPicture::~KvDraftPicture()
+{
+    m_worker = {};
+    if (m_renderer)
+        m_renderer->endRender();
+}
+
+void KvDraftPicture::invalidate()
+{
+    m_stale = true;
+    if (!m_timer.isActive())
+        m_timer.start(m_rendering && !m_refining ? PatienceMs : 0);
+}
+
+void KvDraftPicture::replace(const QImage& image)
+{
+    m_timer.stop();
+    m_worker.request_stop();
+    m_stale = false;
+    m_superseded = true;
+    m_image = image;
+    emit changed();
+}
+
+void KvDraftPicture::onTimeout()
+{
+    if (m_rendering)
+        m_worker.request_stop();
+    else if (m_view.isVisible() && !m_view.size().isEmpty())
+        beginRender();
+}
+
+void KvDraftPicture::beginRender()
+{
+    m_renderer = kvApp->getRenderMgr()->getActiveRenderer();
+    if (!m_renderer)
+        return;
+    m_stale = m_refining = m_superseded = false;
+    // Set first: whoever listens to the renderer may run an event loop.
+    m_rendering = true;
+    m_snapshot = std::make_shared<KvSceneSnapshot>(m_renderer->beginRender(*m_view.getCamera(), kvScene->getTime()));
+    startPass(std::max(std::sqrt(FirstPassMs / std::max(m_fullPassMs, FirstPassMs)), SmallestScale));
+}
+
+void KvDraftPicture::startPass(double scale)
+{
+    const QSize fullSize = m_view.size() * m_view.devicePixelRatioF();
+    const QSize size = (fullSize * scale).expandedTo({1, 1});
+    const KvRenderOptions options{KvRenderOptions::Quality::Draft, m_view.getBackground()};
+    m_passClock.start();
+    m_worker = std::jthread([=, this, renderer = m_renderer.data(), snapshot = m_snapshot](std::stop_token stop) {
+        QImage image = renderer->renderSnapshot(*snapshot, size, options, std::move(stop));
+        if (!image.isNull())
+            image = image.scaled(fullSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(this, [=, this] { finishPass(image, scale); }, Qt::QueuedConnection);
+    });
+}
+
+void KvDraftPicture::finishPass(const QImage& image, double scale)
+{
+    const double measured = static_cast<double>(m_passClock.elapsed()) / (scale * scale);
+    // A pass that was stopped tells only how long it would have taken at least.
+    m_fullPassMs = image.isNull() ? std::max(m_fullPassMs, measured) : measured;
+
+    const bool usable = !image.isNull() && !m_superseded;
+    if (usable) {
+        m_image = image;
+        emit changed();
+    }
+    const double nextScale = scale < 1 || m_fullPassMs >= SmoothingLimitMs ? 1 : SmoothingScale;
+    if (usable && !m_stale && m_renderer && nextScale > scale) {
+        m_refining = true;
+        startPass(nextScale);
+    } else {
+        endRender();
+    }
+}
+
+void KvDraftPicture::endRender()
+{
+    m_rendering = false;
+    m_snapshot.reset();
+    if (KvRenderer* renderer = std::exchange(m_renderer, nullptr))
+        renderer->endRender();
+    if (m_stale)
+        m_timer.start(0);
+}
