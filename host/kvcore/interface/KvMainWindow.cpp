@@ -48,7 +48,7 @@ KvMainWindow::KvMainWindow() : m_viewportMgr(new KvViewportMgr(this))
     setCentralWidget(m_viewportMgr->getActiveViewport());
     setContextMenuPolicy(Qt::NoContextMenu);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-    menuTitled(*menuBar(), tr("&File"))->addAction(tr("&Quit"), this, &QWidget::close, Qt::CTRL | Qt::Key_Q);
+    menuTitled(*menuBar(), tr("&File"))->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence(tr("Ctrl+Q")));
     kvApp->setInterface(this);
 }
 

@@ -1,0 +1,58 @@
+#include "app/window/HalvaneWindow.h"
+
+#include "app/window/PropertyPane.h"
+#include "app/window/ScenePane.h"
+#include "kvcore/interface/KvPaneDock.h"
+#include "kvcore/plugin/KvPluginLoader.h"
+
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize PreferredSize(1280, 800);
+// The first arrangement, as shares of the window.
+constexpr double PluginPaneWidth = 0.55;
+constexpr double ScenePaneWidth = 0.17;
+constexpr double LowerPanesHeight = 0.43;
+
+} // namespace
+
+HalvaneWindow::HalvaneWindow()
+    : m_sceneDock(addPane(std::make_unique<ScenePane>(), Qt::BottomDockWidgetArea)),
+      m_propertyDock(addPane(std::make_unique<PropertyPane>(), Qt::BottomDockWidgetArea))
+{
+    setWindowTitle(tr("Halvane"));
+    resize(PreferredSize.boundedTo(screen()->availableSize()));
+}
+
+bool HalvaneWindow::openPlugin(const QString& path)
+{
+    const auto [plugin, error] = loadPlugin(path);
+    if (plugin) {
+        addPlugin(*plugin);
+        return true;
+    }
+    QMessageBox box(QMessageBox::Critical, tr("Plug-in Error"), error, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+}
+
+void HalvaneWindow::showEvent(QShowEvent* event)
+{
+    KvMainWindow::showEvent(event);
+    if (std::exchange(m_arranged, true))
+        return;
+    const auto share = [](int extent, double fraction) { return static_cast<int>(extent * fraction); };
+    int rest = width();
+    for (KvPaneDock* dock : findChildren<KvPaneDock*>()) {
+        if (dockWidgetArea(dock) == Qt::LeftDockWidgetArea) {
+            resizeDocks({dock}, {share(width(), PluginPaneWidth)}, Qt::Horizontal);
+            rest = share(width(), 1 - PluginPaneWidth);
+        }
+    }
+    const int sceneWidth = share(width(), ScenePaneWidth);
+    resizeDocks({m_sceneDock, m_propertyDock}, {sceneWidth, rest - sceneWidth}, Qt::Horizontal);
+    resizeDocks({m_sceneDock}, {share(height(), LowerPanesHeight)}, Qt::Vertical);
+}

@@ -1,0 +1,208 @@
+#include "app/window/PropertyEditors.h"
+
+#include "kvcore/KvApp.h"
+#include "kvcore/KvFileIO.h"
+#include "kvcore/image/KvImageMgr.h"
+#include "kvcore/properties/KvNumericProperty.h"
+#include "kvcore/properties/KvStringProperty.h"
+#include "kvcore/widgets/KvColorWgt.h"
+#include "kvcore/widgets/KvStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <functional>
+
+namespace {
+
+constexpr double UnlimitedValue = 1e9;
+constexpr int NarrowestField = 60;
+constexpr int FloatDecimals = 4;
+constexpr double FloatStep = 0.05;
+constexpr double PercentStep = 5;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("PropertyEditors", text);
+}
+
+/// A field that leaves the wheel to the form until it has the focus, so that scrolling changes no values.
+template <class Field>
+class ScrollSafe : public Field {
+public:
+    ScrollSafe() { this->setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (this->hasFocus())
+            Field::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+/// Runs `show` now and whenever the property changes, without the editor taking that for the user's doing.
+void follow(KvProperty& property, QWidget* editor, const std::function<void()>& show)
+{
+    const auto showQuietly = [editor, show] {
+        const QSignalBlocker blocker(editor);
+        show();
+    };
+    showQuietly();
+    QObject::connect(&property, &KvProperty::changed, editor, showQuietly);
+}
+
+QWidget* createNumberEditor(KvNumericProperty& property)
+{
+    const auto* real = qobject_cast<KvFloatProperty*>(&property);
+    const bool percent = real && real->getDisplayAsPercent();
+    const double factor = percent ? 100 : 1;
+
+    auto* field = new ScrollSafe<QDoubleSpinBox>;
+    field->setKeyboardTracking(false);
+    field->setDecimals(percent ? 1 : real ? FloatDecimals : 0);
+    field->setSingleStep(percent ? PercentStep : real ? FloatStep : 1);
+    field->setSuffix(percent ? QStringLiteral(" %") : QString());
+    field->setRange(-UnlimitedValue, UnlimitedValue);
+    if (property.isClamped()) {
+        field->setRange(std::max(property.getMin() * factor, -UnlimitedValue),
+                        std::min(property.getMax() * factor, UnlimitedValue));
+    }
+    follow(property, field, [&property, field, factor] { field->setValue(property.getValue() * factor); });
+    QObject::connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), &property,
+                     [&property, factor](double value) { property.setValue(value / factor); });
+    return field;
+}
+
+QWidget* createBoolEditor(KvBoolProperty& property)
+{
+    auto* box = new QCheckBox;
+    follow(property, box, [&property, box] { box->setChecked(property.getBoolValue()); });
+    QObject::connect(box, &QCheckBox::toggled, &property, &KvBoolProperty::setBoolValue);
+    return box;
+}
+
+QWidget* createColorEditor(KvColorProperty& property)
+{
+    auto* swatch = new KvColorWgt({});
+    follow(property, swatch, [&property, swatch] { swatch->setValue(property.getColorValue()); });
+    QObject::connect(swatch, &KvColorWgt::valueChanged, &property, &KvColorProperty::setColorValue);
+    return swatch;
+}
+
+QWidget* createEnumEditor(KvEnumProperty& property)
+{
+    auto* list = new ScrollSafe<QComboBox>;
+    list->addItems(property.getItems());
+    follow(property, list, [&property, list] { list->setCurrentIndex(static_cast<int>(property.getValue())); });
+    QObject::connect(list, qOverload<int>(&QComboBox::currentIndexChanged), &property, &KvEnumProperty::setValue);
+    return list;
+}
+
+QWidget* createTextEditor(KvStringProperty& property)
+{
+    auto* field = new QLineEdit;
+    follow(property, field, [&property, field] { field->setText(property.getValue()); });
+    QObject::connect(field, &QLineEdit::editingFinished, &property, [&property, field] {
+        if (field->isModified())
+            property.setValue(field->text());
+    });
+    return field;
+}
+
+QString askForPath(const KvFileProperty& property, QWidget* parent)
+{
+    switch (property.getType()) {
+    case KvFileProperty::Dir:
+        return QFileDialog::getExistingDirectory(parent, property.getLabel(), property.getValue());
+    case KvFileProperty::FileSave:
+        return QFileDialog::getSaveFileName(parent, property.getLabel(), property.getValue(), property.getFilter());
+    case KvFileProperty::FileOpen:
+        break;
+    }
+    return QFileDialog::getOpenFileName(parent, property.getLabel(), property.getValue(), property.getFilter());
+}
+
+QWidget* createBrowseButton(KvFileProperty& property)
+{
+    auto* button = new QToolButton;
+    button->setText(QStringLiteral("…"));
+    QObject::connect(button, &QToolButton::clicked, &property, [alive = QPointer(&property), button] {
+        if (const QString path = askForPath(*alive, button); alive && !path.isEmpty())
+            alive->setValue(path);
+    });
+    return button;
+}
+
+/// A button whose menu chooses or removes the texture that `get` and `set` reach.
+template <class Property>
+QToolButton* createMapButton(Property& property, KvTexture* (Property::*get)() const,
+                             void (Property::*set)(KvTexture*))
+{
+    auto* button = new QToolButton;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(new QMenu(button));
+    button->menu()->addAction(translated("Choose Image..."), &property, [alive = QPointer(&property), button, set] {
+        const QString path = QFileDialog::getOpenFileName(button, alive->getLabel());
+        if (alive && !path.isEmpty())
+            std::invoke(set, *alive, kvApp->getImageMgr()->getImage(path));
+    });
+    button->menu()->addAction(translated("No Image"), &property,
+                              [&property, set] { std::invoke(set, property, nullptr); });
+    follow(property, button, [&property, button, get] {
+        const KvTexture* texture = std::invoke(get, property);
+        const QString name = texture ? KvFileIO::getShortFileName(texture->getFilename()) : translated("Map");
+        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, NarrowestField) + u' ');
+        button->setToolTip(texture ? texture->getFilename() : QString());
+    });
+    return button;
+}
+
+QWidget* createValueEditor(KvProperty& property)
+{
+    if (auto* flag = qobject_cast<KvBoolProperty*>(&property))
+        return createBoolEditor(*flag);
+    if (auto* color = qobject_cast<KvColorProperty*>(&property))
+        return createColorEditor(*color);
+    if (auto* choice = qobject_cast<KvEnumProperty*>(&property))
+        return createEnumEditor(*choice);
+    if (auto* number = qobject_cast<KvNumericProperty*>(&property))
+        return createNumberEditor(*number);
+    if (auto* text = qobject_cast<KvStringProperty*>(&property))
+        return createTextEditor(*text);
+    if (auto* image = qobject_cast<KvImageProperty*>(&property))
+        return createMapButton(*image, &KvImageProperty::getTexture, &KvImageProperty::setValue);
+    return new QWidget;
+}
+
+} // namespace
+
+QWidget* createPropertyEditor(KvProperty& property)
+{
+    auto* editor = new QWidget;
+    editor->setObjectName(property.getName());
+    editor->setEnabled(!property.isLocked());
+    auto* row = new QHBoxLayout(editor);
+    row->setContentsMargins({});
+    row->setSpacing(KvStyle::spacingUnit());
+
+    QWidget* value = createValueEditor(property);
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    value->setMinimumWidth(NarrowestField);
+    row->addWidget(value, 1);
+
+    if (auto* file = qobject_cast<KvFileProperty*>(&property))
+        row->addWidget(createBrowseButton(*file));
+    if (auto* number = qobject_cast<KvNumericProperty*>(&property); number && number->isMappable())
+        row->addWidget(createMapButton(*number, &KvNumericProperty::getMapTexture, &KvNumericProperty::setMap));
+    return editor;
+}

@@ -1,0 +1,131 @@
+#include "app/window/ScenePane.h"
+
+#include "kvcore/scene/KvScene.h"
+
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Indentation = 12;
+
+struct ElementItem : QTreeWidgetItem {
+    QPointer<KvElement> element;
+};
+
+/// Null for the title of a group, and for an element that is gone.
+KvElement* elementOf(QTreeWidgetItem* item)
+{
+    auto* elementItem = dynamic_cast<ElementItem*>(item);
+    return elementItem ? elementItem->element.data() : nullptr;
+}
+
+bool isSelected(KvElement* element)
+{
+    if (const auto* material = qobject_cast<KvMaterial*>(element))
+        return material->isSelected();
+    const auto* node = qobject_cast<KvNode*>(element);
+    return node && node->isSelected();
+}
+
+/// A surface is selected together with the nodes that carry it.
+void select(KvElement* element)
+{
+    auto* material = qobject_cast<KvMaterial*>(element);
+    if (material)
+        material->select(true);
+    for (KvNode* node : kvScene->getNodeList())
+        if (node == element || node->getMaterials().contains(material))
+            kvScene->setPrimarySelection(node);
+}
+
+} // namespace
+
+ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
+{
+    m_tree->setHeaderLabels({tr("Name"), tr("Shader")});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setRootIsDecorated(false);
+    m_tree->setItemsExpandable(false);
+    m_tree->setIndentation(Indentation);
+    m_tree->setFrameShape(QFrame::NoFrame);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_tree);
+
+    m_rebuildTimer.setSingleShot(true);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &ScenePane::rebuild);
+    for (const auto signal : {&KvScene::nodeListChanged, &KvScene::materialListChanged})
+        connect(kvScene, signal, &m_rebuildTimer, qOverload<>(&QTimer::start));
+    connect(kvScene, &KvScene::selectionChanged, this, &ScenePane::showSceneSelection);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &ScenePane::selectInScene);
+    rebuild();
+}
+
+void ScenePane::rebuild()
+{
+    {
+        const QScopedValueRollback synchronizing(m_synchronizing, true);
+        m_tree->clear();
+    }
+    QTreeWidgetItem* surfaces = addGroup(tr("Surfaces"));
+    for (KvMaterial* material : kvScene->getMaterialList())
+        addElement(*surfaces, material, material->getMaterialName());
+
+    QTreeWidgetItem* lights = addGroup(tr("Lights"));
+    for (KvLight* light : kvScene->getLightList()) {
+        const auto* shaded = qobject_cast<KvShaderLight*>(light);
+        addElement(*lights, light, shaded ? shaded->getLightName() : QString());
+    }
+
+    QTreeWidgetItem* cameras = addGroup(tr("Cameras"));
+    for (KvCamera* camera : kvScene->getCameraList()) {
+        const auto* shaded = qobject_cast<KvShaderCamera*>(camera);
+        addElement(*cameras, camera, shaded ? shaded->getCameraName() : QString());
+    }
+    m_tree->expandAll();
+    showSceneSelection();
+}
+
+QTreeWidgetItem* ScenePane::addGroup(const QString& title)
+{
+    auto* group = new QTreeWidgetItem(m_tree, {title});
+    group->setFlags(Qt::ItemIsEnabled);
+    group->setForeground(0, palette().placeholderText());
+    return group;
+}
+
+void ScenePane::addElement(QTreeWidgetItem& group, KvElement* element, const QString& kind)
+{
+    auto* item = new ElementItem;
+    item->element = element;
+    item->setText(0, element->getLabel());
+    item->setText(1, kind);
+    group.addChild(item);
+    for (const auto signal : {&KvElement::labelChanged, &KvElement::propertyListChanged})
+        connect(element, signal, &m_rebuildTimer, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+}
+
+void ScenePane::showSceneSelection()
+{
+    if (m_synchronizing)
+        return;
+    const QScopedValueRollback synchronizing(m_synchronizing, true);
+    for (QTreeWidgetItemIterator item(m_tree); *item; ++item)
+        (*item)->setSelected(isSelected(elementOf(*item)));
+}
+
+void ScenePane::selectInScene()
+{
+    if (m_synchronizing)
+        return;
+    const QScopedValueRollback synchronizing(m_synchronizing, true);
+    kvScene->selectAllMaterials(false);
+    kvScene->selectAllNodes(false);
+    for (QTreeWidgetItem* item : m_tree->selectedItems())
+        select(elementOf(item));
+}
