@@ -1,9 +1,11 @@
 #include "kvcore/KvApp.h"
 
 #include "kvcore/image/KvImageMgr.h"
+#include "kvcore/interface/KvMainWindow.h"
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
 #include "kvcore/script/KvScriptHost.h"
+#include "kvcore/widgets/KvStyle.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -29,6 +31,7 @@ KvApp::KvApp(int& argc, char** argv)
     kvApp = this;
     m_scene = std::make_unique<KvScene>();
     kvScene = m_scene.get();
+    setStyle(new KvStyle);
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { setClosing(true); });
 }
 
@@ -117,7 +120,9 @@ QScriptEngine* KvApp::getScriptEngine()
 
 QWidget* KvApp::getDialogParent() const
 {
-    return activeModalWidget() ? activeModalWidget() : activeWindow();
+    if (activeModalWidget())
+        return activeModalWidget();
+    return m_interface ? m_interface : activeWindow();
 }
 
 void KvApp::setBusyCursor()

@@ -17,14 +17,14 @@ public:
 };
 
 int ask(QMessageBox::Icon icon, const QString& title, const QString& text, const QStringList& buttons, int escapeButton,
-        QWidget* parent)
+        QWidget* parent, int defaultButton = 0)
 {
     PlainBox box(icon, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> choices;
     // One role for all keeps the buttons in the order given, whatever the platform's habit.
     for (const QString& label : buttons)
         choices << box.addButton(label, QMessageBox::ActionRole);
-    box.setDefaultButton(qobject_cast<QPushButton*>(choices.value(0)));
+    box.setDefaultButton(qobject_cast<QPushButton*>(choices.value(defaultButton)));
     box.setEscapeButton(choices.value(escapeButton));
     box.exec();
     return box.clickedButton() ? choices.indexOf(box.clickedButton()) : escapeButton;
@@ -35,6 +35,11 @@ int ask(QMessageBox::Icon icon, const QString& title, const QString& text, const
 void showCritical(const QString& title, const QString& text, QWidget* parent)
 {
     PlainBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent).exec();
+}
+
+void showCriticalWithCancel(const QString& title, const QString& text)
+{
+    PlainBox(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel, nullptr).exec();
 }
 
 void showWarning(const QString& title, const QString& text, QWidget* parent)
@@ -48,9 +53,9 @@ void showInformation(const QString& title, const QString& text, QWidget* parent)
 }
 
 int askQuestion(const QString& title, const QString& text, const QStringList& buttons, int escapeButton,
-                QWidget* parent)
+                QWidget* parent, int defaultButton)
 {
-    return ask(QMessageBox::Information, title, text, buttons, escapeButton, parent);
+    return ask(QMessageBox::Information, title, text, buttons, escapeButton, parent, defaultButton);
 }
 
 int askCritical(const QString& title, const QString& text, const QStringList& buttons, QWidget* parent)

@@ -145,8 +145,7 @@ QWidget* createBrowseButton(KvFileProperty& property)
 
 /// A button whose menu chooses or removes the texture that `get` and `set` reach.
 template <class Property>
-QToolButton* createMapButton(Property& property, KvTexture* (Property::*get)() const,
-                             void (Property::*set)(KvTexture*))
+QToolButton* createMapButton(Property& property, KvTexture* (Property::*get)() const, void (Property::*set)(KvTexture*))
 {
     auto* button = new QToolButton;
     button->setPopupMode(QToolButton::InstantPopup);

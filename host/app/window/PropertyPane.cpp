@@ -28,9 +28,9 @@ KvElement* selectedElement()
 }
 
 /// The visible properties, group by group in the order in which the groups first appear.
-QList<KvProperty*> groupedProperties(const KvElement& element)
+QVector<KvProperty*> groupedProperties(const KvElement& element)
 {
-    QList<KvProperty*> properties;
+    QVector<KvProperty*> properties;
     QStringList paths;
     for (KvProperty* property : element.getProperties()) {
         if (!property->isHidden()) {

@@ -81,7 +81,8 @@ void KvDraftPicture::startPass(double scale)
         QImage image = renderer->renderSnapshot(*snapshot, size, options, std::move(stop));
         if (!image.isNull())
             image = image.scaled(fullSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QMetaObject::invokeMethod(this, [=, this] { finishPass(image, scale); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [=, this] { finishPass(image, scale); }, Qt::QueuedConnection);
     });
 }
 
