@@ -21,10 +21,18 @@ KvNameBlockDlg::KvNameBlockDlg(QWidget* parent, const char* name)
     addLayout(grid);
 
     m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_type->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setNameMask(m_name, NameMask::Name);
     m_name->setFocus(Qt::OtherFocusReason);
     languageChange();
     fixPromptSize(this);
+}
+
+void KvNameBlockDlg::showEvent(QShowEvent* event)
+{
+    // The caller's label and list may need more room than the first ones.
+    fixPromptSize(this);
+    KvBasicDialog::showEvent(event);
 }
 
 void KvNameBlockDlg::languageChange()

@@ -19,6 +19,9 @@ public:
     QLabel* const m_typeLabel;
     QComboBox* const m_type;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 protected slots:
     /// Sets every text and the list as they are at first, and empties the name.
     void languageChange();

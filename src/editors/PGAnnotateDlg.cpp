@@ -11,6 +11,7 @@ PGAnnotateDlg::PGAnnotateDlg(QWidget* parent, const char* name)
     setWindowTitle(tr("Tinctor : Annotate (%BlockName%)"));
     addWidget(m_lbl);
     addWidget(m_annotation, 1);
+    m_annotation->setTabChangesFocus(true);
     m_annotation->setFocus(Qt::OtherFocusReason);
     makeResizable(this, {415, 180});
 }

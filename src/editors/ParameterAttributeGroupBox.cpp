@@ -18,6 +18,9 @@ constexpr std::array PropertyClasses{"<None>",           "KvFloatProperty", "KvI
                                      "KvBoolProperty",   "KvColorProperty", "KvEnumProperty",
                                      "KvStringProperty", "KvFileProperty",  "KvImageProperty"};
 
+/// The choices change with every parameter, so their list is as wide as a typical variable rather than as its contents.
+constexpr int MapChoiceLength = 12;
+
 QString mapChoiceOf(const TShaderOutput& parameter)
 {
     return parameter.mapVariable.isEmpty() ? ParameterAttributeGroupBox::NoMap : parameter.mapVariable;
@@ -62,6 +65,8 @@ void ParameterAttributeGroupBox::buildForm()
     mapGrid->addWidget(makeNamed<QLabel>("m_propertyMapChoicesLabel", tr("Choices:")), 0, 0);
     mapGrid->addWidget(m_propertyMapChoices, 0, 1);
     mapGrid->addWidget(m_propertyMustMap, 1, 1);
+    m_propertyMapChoices->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_propertyMapChoices->setMinimumContentsLength(MapChoiceLength);
     m_propertyMappableGroup->setCheckable(true);
     m_propertyMappableGroup->setChecked(false);
 

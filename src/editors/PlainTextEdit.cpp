@@ -24,6 +24,12 @@ QString PlainTextEdit::content() const
 void PlainTextEdit::useCodeFont()
 {
     constexpr int ColumnsPerTab = 4;
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // A platform without a desktop theme names its ordinary font.
+    if (!QFontInfo(codeFont).fixedPitch()) {
+        codeFont.setFamily("monospace");
+        codeFont.setStyleHint(QFont::Monospace);
+    }
+    setFont(codeFont);
     setTabStopDistance(ColumnsPerTab * QFontMetricsF(font()).horizontalAdvance(' '));
 }

@@ -6,14 +6,26 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
 
-struct PortListItem : QTreeWidgetItem {
-    PortListItem(TShaderInOutBase* shownPort, const QStringList& texts) : QTreeWidgetItem(texts), port(shownPort) {}
+struct TMyListViewItem : QTreeWidgetItem {
+    TMyListViewItem(TShaderInOutBase* shownPort, const QStringList& texts) : QTreeWidgetItem(texts), port(shownPort) {}
 
     TShaderInOutBase* const port;
+};
+
+/// Keeps the texts of neighbouring columns apart, which are otherwise exactly as wide as their contents.
+class PaddedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(option.fontMetrics.averageCharWidth(), 0);
+    }
 };
 
 } // namespace
@@ -22,6 +34,7 @@ PortListDlg::PortListDlg(TShaderBlock* block, QWidget* parent, const char* name)
     : KvBasicDialog(parent, name), m_propertiesLV(makeNamed<QTreeWidget>("m_propertiesLV")), m_workingCopy(block)
 {
     m_propertiesLV->setAllColumnsShowFocus(true);
+    m_propertiesLV->setItemDelegate(new PaddedCells(m_propertiesLV));
     m_propertiesLV->setUniformRowHeights(true);
     m_propertiesLV->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_propertiesLV->header()->setSectionsMovable(false);
@@ -90,12 +103,13 @@ bool PortListDlg::settleEdits()
 
 void PortListDlg::refreshList()
 {
-    QScrollBar* scrollBar = m_propertiesLV->verticalScrollBar();
-    const int position = scrollBar->value();
+    const int top = m_propertiesLV->verticalScrollBar()->value();
+    const int left = m_propertiesLV->horizontalScrollBar()->value();
     fillList();
     m_propertiesLV->doItemsLayout();
-    scrollBar->setValue(position);
+    m_propertiesLV->verticalScrollBar()->setValue(top);
     markCurrentRow();
+    m_propertiesLV->horizontalScrollBar()->setValue(left);
 }
 
 void PortListDlg::refresh(TShaderInOutBase* port)
@@ -114,7 +128,7 @@ void PortListDlg::showRow(TShaderInOutBase* port)
 
 void PortListDlg::markCurrentRow()
 {
-    if (QTreeWidgetItem* row = rowOf(m_currentPort)) {
+    if (QTreeWidgetItem* row = rowOf(m_currentPort); row && row != m_propertiesLV->currentItem()) {
         m_propertiesLV->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_propertiesLV->scrollToItem(row);
     }
@@ -122,14 +136,14 @@ void PortListDlg::markCurrentRow()
 
 QTreeWidgetItem* PortListDlg::addRow(TShaderInOutBase* port, const QStringList& texts, QTreeWidgetItem* parentRow)
 {
-    auto* row = new PortListItem(port, texts);
+    auto* row = new TMyListViewItem(port, texts);
     (parentRow ? parentRow : m_propertiesLV->invisibleRootItem())->addChild(row);
     return row;
 }
 
 TShaderInOutBase* PortListDlg::portOf(const QTreeWidgetItem* row)
 {
-    return row ? static_cast<const PortListItem*>(row)->port : nullptr;
+    return row ? static_cast<const TMyListViewItem*>(row)->port : nullptr;
 }
 
 QTreeWidgetItem* PortListDlg::rowOf(const TShaderInOutBase* port) const

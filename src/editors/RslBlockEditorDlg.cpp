@@ -78,6 +78,7 @@ QWidget* RslBlockEditorDlg::makeAttributesGroup(const char* defaultLabelName)
     grid->addWidget(flabel, 3, 1);
     grid->addWidget(makeFieldLabel(defaultLabelName, tr("Default:")), 4, 0);
     grid->addWidget(fdefault, 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
     return group;
 }
 
