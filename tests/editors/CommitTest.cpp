@@ -181,7 +181,8 @@ TEST_F(ListEditor, PendingEditsOfTheBlockSurviveADeletion)
             form.click("fremove");
         }
         EXPECT_EQ(form.enabledAmong("fnew fremove"), "fnew");
-        EXPECT_EQ(form.text("fclass") + form.text("ftype") + form.text("fname") + form.text("fdefault"), "defaultfloat");
+        EXPECT_EQ(form.text("fclass") + form.text("ftype") + form.text("fname") + form.text("fdefault"),
+                  "defaultfloat");
         form.ok();
     });
     ASSERT_EQ(portNames(*block), QStringList("fresultname"));

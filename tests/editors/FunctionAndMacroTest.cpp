@@ -3,14 +3,11 @@
 #include "editors/Editing.h"
 #include "editors/KvFunctionParameterDlg.h"
 #include "editors/KvMacroParameterDlg.h"
-#include "editors/TMyFTextEdit.h"
 #include "editors/WiredBlock.h"
+#include "support/Menus.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QFontInfo>
-#include <QMenu>
-#include <QTimer>
+#include <QTextEdit>
 
 namespace {
 
@@ -76,44 +73,29 @@ TEST_F(FunctionEditor, NewCopiesTheFieldsUnderAVariableThatNoPortHas)
     EXPECT_EQ(bits(block->findOutput("x3", true)->flags), 0x108U);
 }
 
-/// Opens the code field's menu and returns the entries of one submenu; with `choice`, that one is triggered.
-QStringList usePortMenu(const Form& form, const QString& title, const QString& choice = {})
-{
-    QStringList texts;
-    QTimer::singleShot(0, [&] {
-        QWidget* menu = QApplication::activePopupWidget();
-        ASSERT_NE(menu, nullptr);
-        for (const QAction* entry : menu->actions()) {
-            if (entry->text() != title)
-                continue;
-            for (QAction* action : entry->menu()->actions()) {
-                texts << action->text();
-                if (action->text() == choice)
-                    action->trigger();
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5});
-    QApplication::sendEvent(form.find<TMyFTextEdit>("fcode")->viewport(), &rightClick);
-    QApplication::processEvents();
-    return texts;
-}
-
 TEST_F(FunctionEditor, TheCodeMenuInsertsTheNumbersOfTheWorkingCopysPorts)
 {
     block->findInput("b")->name = "Black & White";
     run([](const Form& form) {
-        form.find<TMyFTextEdit>("fcode")->selectAll();
-        EXPECT_EQ(usePortMenu(form, "Insert Output", "x (x)"), QStringList("x (x)"));
-        EXPECT_EQ(usePortMenu(form, "Insert Input", "Black && White (b)").size(), 2);
-        expectBox("Delete Parameter", {}, "Yes");
-        form.click("fremove");
-        EXPECT_EQ(usePortMenu(form, "Insert Input"), QStringList("Black && White (b)"));
-        usePortMenu(form, "Insert Output", "x (x)");
+        auto* code = form.find<QTextEdit>("fcode");
+        const auto insert = [code](const QString& entry) { return useContextMenu(code->viewport(), {5, 5}, entry); };
+        const auto deleteRow = [&](int row) {
+            form.clickRow(row);
+            expectBox("Delete Parameter", {}, "Yes");
+            form.click("fremove");
+        };
+        deleteRow(0);
+        code->selectAll();
+        EXPECT_EQ(insert("x (x)").last(), "Insert Output");
+        insert("Black && White (b)");
+        EXPECT_EQ(form.text("fcode"), "%2%%1%");
+
+        expectBox("Values Modified", {}, "Apply");
+        deleteRow(1);
+        EXPECT_EQ(insert({}).last(), "Insert Input") << "the result is never on offer";
         form.ok();
     });
-    EXPECT_EQ(block->initCode, "%3%%2%%2%");
+    EXPECT_EQ(block->initCode, "%2%%1%");
 }
 
 TEST(MacroEditor, AnInputWithTheOutputFlagIsPendingUntilItMovesOrLosesTheFlag)

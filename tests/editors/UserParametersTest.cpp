@@ -4,6 +4,7 @@
 #include "editors/KvNewParameterDlg.h"
 #include "editors/TParameterDlg.h"
 #include "editors/WiredBlock.h"
+#include "support/TestCatalog.h"
 
 #include <QTreeWidget>
 
@@ -169,31 +170,35 @@ TEST_F(UserParameters, DeletingDownToNothingAndCancellingChangesNothing)
     EXPECT_EQ(wiredPorts(block), portNames(block));
 }
 
-TEST(StandardParameterSets, AreUnchangedByAVisitToEveryRow)
+void expectUnchangedByAVisitToEveryRow(const TParameterBlock& parameters)
 {
-    const std::pair<ShaderDefinitionType, LightType> sets[] = {
-        {ShaderDefinitionType::Surface, {}},
-        {ShaderDefinitionType::Displacement, {}},
-        {ShaderDefinitionType::Light, LightType::Distant},
-        {ShaderDefinitionType::Light, LightType::Ambient},
-        {ShaderDefinitionType::Light, LightType::Spot},
-        {ShaderDefinitionType::Light, LightType::Point},
-        {ShaderDefinitionType::Light, LightType::Area}};
-    for (const auto& [definitionType, lightType] : sets) {
-        TParameterBlock standard;
-        addStandardParameters(&standard, definitionType, lightType);
-        // The canvas works on a clone, in which every map follows its parameter.
-        const auto block = standard.clone();
-        ASSERT_EQ(block->outputs.size(), standard.outputs.size());
-        const QByteArray before = recordOf(*block);
-        const auto visit = [&](const Form& form) {
-            ASSERT_EQ(form.rows().size(), std::ssize(block->outputs));
-            for (int row = form.rows().size() - 1; row >= 0; --row)
-                form.clickRow(row);
-            form.ok();
-        };
-        EXPECT_EQ(edit<TParameterDlg>(visit, block.get()), Unchanged);
-        EXPECT_EQ(recordOf(*block), before);
+    // The canvas works on a clone, in which every map follows its parameter.
+    const auto block = parameters.clone();
+    const QByteArray before = recordOf(*block);
+    const auto visit = [&](const Form& form) {
+        ASSERT_EQ(form.rows().size(), std::ssize(parameters.outputs));
+        for (int row = form.rows().size() - 1; row >= 0; --row)
+            form.clickRow(row);
+        form.ok();
+    };
+    EXPECT_EQ(edit<TParameterDlg>(visit, block.get()), Unchanged);
+    EXPECT_EQ(recordOf(*block), before);
+}
+
+TEST(DefaultParameters, AreUnchangedByAVisitToEveryRow)
+{
+    using enum ShaderDefinitionType;
+    const std::pair<ShaderDefinitionType, LightType> kinds[] = {
+        {Surface, LightType::None}, {Displacement, LightType::None}, {Volume, LightType::None},
+        {Imager, LightType::None},  {Light, LightType::Distant},     {Light, LightType::Ambient},
+        {Light, LightType::Spot},   {Light, LightType::Point},       {Light, LightType::Area}};
+    for (const auto& [type, lightType] : kinds) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ' ' << static_cast<int>(lightType));
+        TestCatalog catalog;
+        TParameterBlock* parameters = catalog.addShader(type, "Shader", lightType).findParameterBlock();
+        expectUnchangedByAVisitToEveryRow(*parameters);
+        addStandardParameters(parameters, type, lightType);
+        expectUnchangedByAVisitToEveryRow(*parameters);
     }
 }
 
