@@ -1,4 +1,6 @@
 #include "kvcore/KvApp.h"
+#include "kvcore/render/KvRenderMgr.h"
+#include "renderer/KvDelightRenderer.h"
 #include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     const TemporaryHome home(QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath());
     benchmark::Initialize(&argc, argv);
     const KvApp app(argc, argv);
+    kvApp->getRenderMgr()->addRenderer(std::make_unique<KvDelightRenderer>());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

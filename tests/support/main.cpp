@@ -1,5 +1,7 @@
 #include "kvcore/KvApp.h"
+#include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
+#include "renderer/KvDelightRenderer.h"
 #include "support/Dialogs.h"
 #include "support/TemporaryHome.h"
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     qInstallMessageHandler(dropPlatformChatter);
     const KvApp app(argc, argv);
+    kvApp->getRenderMgr()->addRenderer(std::make_unique<KvDelightRenderer>());
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSurroundings(home));
     return RUN_ALL_TESTS();
 }

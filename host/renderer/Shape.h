@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kvcore/scene/KvGeometry.h"
+
+#include <glm/mat3x3.hpp>
+
+#include <vector>
+
+namespace preview {
+
+/// A place on a shape. Seen from outside, u runs to the right and v down, like the columns and rows of a picture.
+struct SurfaceCoordinates {
+    int face = 0;
+    glm::vec2 uv{};
+};
+
+/// The surface around one place.
+struct SurfacePoint {
+    glm::vec3 position;
+    /// Of length 1, pointing outwards.
+    glm::vec3 normal;
+    glm::vec3 dPdu;
+    glm::vec3 dPdv;
+};
+
+/// An analytic shape, placed in camera space.
+class Shape {
+public:
+    Shape(KvShapeKind kind, const glm::mat4& toCamera);
+
+    const glm::mat4& toCamera() const { return m_toCamera; }
+
+    /// No part of the shape has a greater z.
+    float farthestDepth() const;
+
+    /// The least distance above `minDistance` at which a ray meets the shape.
+    std::optional<float> intersect(const glm::vec3& origin, const glm::vec3& direction, float minDistance) const
+    {
+        return intersectShape(m_kind, {toLocal(origin), m_fromCamera * direction}, minDistance);
+    }
+
+    /// Where on the shape a point of it lies.
+    SurfaceCoordinates locate(const glm::vec3& position) const;
+
+    /// A face carries on smoothly beyond its edges, so u and v may lie a little outside 0 to 1.
+    SurfacePoint pointAt(const SurfaceCoordinates& coordinates) const;
+
+    /// Maps the unit square onto the shape so that evenly spread points stay so.
+    SurfaceCoordinates spreadOver(glm::vec2 point) const;
+
+private:
+    glm::vec3 toLocal(const glm::vec3& position) const { return m_fromCamera * (position - glm::vec3(m_toCamera[3])); }
+
+    KvShapeKind m_kind;
+    glm::mat4 m_toCamera;
+    glm::mat3 m_fromCamera;
+    /// Each face's share of the whole area.
+    std::vector<float> m_faceShares;
+};
+
+} // namespace preview
