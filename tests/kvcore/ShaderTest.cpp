@@ -158,6 +158,7 @@ TEST_F(Shaders, AFailingDefinitionFailsTheScriptThatAskedForIt)
 
     putHostScript("WoodDef.hvs", "new KvShaderMaterial('WoodDef.hvs'); new KvShaderMaterial('WoodDef.hvs');");
     EXPECT_FALSE(runHostScript(preset));
+    EXPECT_THAT(hostLog(), Mentions("WoodDef.hvs:1: The script was stopped"));
 }
 
 TEST_F(Shaders, TheHeadLampShinesUntilThereIsALight)

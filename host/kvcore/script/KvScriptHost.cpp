@@ -10,8 +10,9 @@
 
 namespace {
 
-/// The support scripts nest three deep. Far beyond that, a definition is making its own kind.
-constexpr std::size_t deepestNesting = 16;
+/// The support scripts nest three deep. Well beyond that, a definition is making its own kind; the engine's own
+/// limit, a little further on, would end only the innermost run.
+constexpr std::size_t deepestNesting = 8;
 
 using Globals = QHash<QString, QScriptValue>;
 
