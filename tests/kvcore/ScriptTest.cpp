@@ -94,7 +94,7 @@ TEST(Script, WrongArgumentsDoNoHarm)
         [Scene, ball, material].forEach(function (inUse) { inUse.deleteLater(); });
     )")) << hostLog();
     kvApp->getCollector().sweep();
-    EXPECT_FALSE(ball->getMaterials()[0]->getDiffuseProperty()->getColorValue() == Qt::black);
+    EXPECT_EQ(ball->getMaterials()[0]->getDiffuseProperty()->getColorValue(), QColor(180, 180, 180));
 }
 
 TEST(Script, WhatItRemovesLivesUntilItEnds)

@@ -1,6 +1,7 @@
 #include "SceneFixtures.h"
 #include "kvcore/image/KvImageMgr.h"
 #include "kvcore/render/KvRenderMgr.h"
+#include "support/FakeRenderer.h"
 
 #include <QSignalSpy>
 
@@ -8,18 +9,6 @@ using testing::ElementsAre;
 using testing::Key;
 
 namespace {
-
-class PlainRenderer : public KvRenderer {
-public:
-    KvRendererMode getRendererMode() const override { return KvRendererMode(true); }
-    QString getShaderExtension() const override { return "bin"; }
-    QString compileShader(const QString&, QString&) override { return {}; }
-    std::unique_ptr<KvShaderDescription> getShaderDescription(const QString&) override { return nullptr; }
-    QImage renderSnapshot(const KvSceneSnapshot&, QSize, const KvRenderOptions&, std::stop_token) override
-    {
-        return {};
-    }
-};
 
 /// A material "Wood" whose three scripts are on disk, and an active renderer.
 class Shaders : public testing::Test {
@@ -45,13 +34,6 @@ protected:
             Shader.addShaderProperty(tint, "tint");
             Shader.addShaderProperty(new KvStringProperty("Never Set"), "category");)");
         putHostScript("WoodAttribs.hvs", "");
-        manager.setActiveRenderer(renderer);
-    }
-
-    ~Shaders() override
-    {
-        manager.removeRenderer(renderer);
-        manager.setActiveRenderer(previous);
     }
 
     static KvMaterial& addWood()
@@ -61,9 +43,7 @@ protected:
 
     KvSceneSnapshot capture() const { return renderer->beginRender(*kvScene->getCurrentCamera(), 0); }
 
-    KvRenderMgr& manager = *kvApp->getRenderMgr();
-    KvRenderer* previous = manager.getActiveRenderer();
-    KvRenderer* renderer = manager.addRenderer(std::make_unique<PlainRenderer>(), "Plain");
+    ActiveFakeRenderer renderer{"Plain", "bin"};
 };
 
 } // namespace
@@ -73,7 +53,7 @@ TEST_F(Shaders, LinkedPropertiesReachTheRenderer)
     auto& rings = propertyOf<KvFloatProperty>(addWood(), "Rings");
     rings.setValue(9);
     rings.setMap(kvApp->getImageMgr()->getImage("/maps/rings.png"));
-    QObject::connect(renderer, &KvRenderer::aboutToRender,
+    QObject::connect(renderer.get(), &KvRenderer::aboutToRender,
                      [&] { rings.getMapTexture()->setTempFilename("rings.env"); });
 
     const KvSceneSnapshot::Shader shader = capture().surfaces.at(0).shaders.at(0);
@@ -194,4 +174,21 @@ TEST_F(Shaders, SurfacesComeByPriority)
     EXPECT_EQ(order(), "Urgent Plain Lamp");
     urgent->enablePropagateRenderPriorityToNodes(true);
     EXPECT_EQ(order(), "Lamp Urgent Plain");
+}
+
+TEST_F(Shaders, ASurfaceGetsItsOwnColourBackWhenTheShaderGoes)
+{
+    KvDefaultMaterial plain;
+    plain.getDiffuseProperty()->setDefaultColorValue(Qt::red);
+    KvShaderMaterial colourless;
+    KvShaderMaterial blue;
+    blue.getDiffuseProperty()->setDefaultColorValue(Qt::blue);
+    KvDefaultMaterial reset;
+
+    colourless.copyFrom(&plain);
+    blue.copyFrom(&colourless);
+    reset.copyFrom(&blue);
+    EXPECT_EQ(colourless.getDiffuseProperty()->getColorValue(), Qt::red);
+    EXPECT_EQ(blue.getDiffuseProperty()->getColorValue(), Qt::blue);
+    EXPECT_EQ(reset.getDiffuseProperty()->getColorValue(), Qt::red);
 }

@@ -66,6 +66,11 @@ QColor KvColorProperty::getColorValue() const
     return {static_cast<QRgb>(getValue())};
 }
 
+QColor KvColorProperty::getDefaultColorValue() const
+{
+    return {static_cast<QRgb>(getDefaultValue())};
+}
+
 void KvColorProperty::setColorValue(const QColor& color)
 {
     if (color.isValid())

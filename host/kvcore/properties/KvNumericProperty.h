@@ -101,7 +101,8 @@ public:
     explicit KvColorProperty(const QString& name = {}) : KvNumericProperty(name) {}
 
     Q_INVOKABLE QColor getColorValue() const;
-    /// An invalid colour is ignored.
+    Q_INVOKABLE QColor getDefaultColorValue() const;
+    // An invalid colour is ignored.
     Q_INVOKABLE void setColorValue(const QColor& color);
     Q_INVOKABLE void setDefaultColorValue(const QColor& color);
     Q_INVOKABLE void setColorMap(KvTexture* texture) { setMap(texture); }

@@ -3,8 +3,14 @@
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
 
+namespace {
+
+constexpr QColor stockColor(180, 180, 180);
+
+} // namespace
+
 KvMaterial::KvMaterial()
-    : m_diffuse(createColor("Diffuse Color", "Diffuse", {180, 180, 180})),
+    : m_diffuse(createColor("Diffuse Color", "Diffuse", stockColor)),
       m_opacity(createStrength("Opacity Strength", "Opacity", 1))
 {
 }
@@ -23,6 +29,19 @@ void KvMaterial::select(bool selected)
 {
     if (std::exchange(m_selected, selected) != selected)
         emit kvScene->selectionChanged();
+}
+
+void KvMaterial::copyFrom(KvElement* source)
+{
+    if (const auto* material = qobject_cast<const KvMaterial*>(source)) {
+        const bool plain = qobject_cast<const KvDefaultMaterial*>(material) != nullptr;
+        m_ownColor = plain ? material->m_diffuse->getDefaultColorValue() : material->m_ownColor;
+        if (m_diffuse->getColorValue() == stockColor) {
+            m_diffuse->setDefaultColorValue(m_ownColor);
+            m_diffuse->setColorValue(m_ownColor);
+        }
+    }
+    KvShaderOwner::copyFrom(source);
 }
 
 void KvMaterial::setHighlighted(bool highlighted)

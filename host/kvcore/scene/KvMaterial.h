@@ -27,6 +27,10 @@ public:
     void startDrawHighlight() { setHighlighted(true); }
     void stopDrawHighlight() { setHighlighted(false); }
 
+    /// Also hands on the surface's own colour, which is the default colour that its plain material had. That shows
+    /// again whenever no shader brings a colour.
+    void copyFrom(KvElement* source) override;
+
     bool isInUse() const override { return m_shapeCount > 0; }
 
 protected:
@@ -40,6 +44,7 @@ private:
     void setHighlighted(bool highlighted);
 
     QString m_materialName;
+    QColor m_ownColor;
     KvColorProperty* m_diffuse;
     KvFloatProperty* m_opacity;
     int m_shapeCount = 0;
