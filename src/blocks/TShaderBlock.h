@@ -10,7 +10,11 @@
 
 class BinaryReader;
 class BinaryWriter;
+class CanvasPainter;
 class QDomElement;
+class QImage;
+class QPainter;
+class QPoint;
 struct CollectPass;
 
 /// How a block turns into RSL. The codes are stored in files.
@@ -126,6 +130,16 @@ public:
     void GenShaderCode(QString& code);
     /// Appends the ports upstream of this block that become shader parameters, and gives them their code names.
     void collectShaderParameters(ShaderParameterList& result, bool includeGlobals, bool onlyConnectedParameters);
+
+    // Drawing (in designer/). Only the main root of a network is given a thumbnail.
+
+    /// Sets the size that holds the caption, the labels and the thumbnail. Without a painter no text can be measured,
+    /// and the size stays dirty.
+    void calcSize(const QImage* thumbnail, QPainter* painter);
+    /// Draws the shadow and the outgoing wires, or else the body. All wires of a network are drawn before any body.
+    void paint(CanvasPainter& painter, bool wiresPass, const QImage* thumbnail, bool selected) const;
+    /// The annotation for a canvas point in the title, else the description, else the caption; broken into lines.
+    QString toolTipText(QPoint point) const;
 
     std::vector<std::unique_ptr<TShaderInput>> inputs;
     std::vector<std::unique_ptr<TShaderOutput>> outputs;

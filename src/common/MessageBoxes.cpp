@@ -62,3 +62,9 @@ int askCritical(const QString& title, const QString& text, const QStringList& bu
 {
     return ask(QMessageBox::Critical, title, text, buttons, -1, parent);
 }
+
+bool confirm(const QString& title, const QString& text, QWidget* parent)
+{
+    enum Answer { Yes, No };
+    return askQuestion(title, text, {"Yes", "No"}, No, parent) == Yes;
+}

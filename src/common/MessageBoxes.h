@@ -21,3 +21,6 @@ void showInformation(const QString& title, const QString& text, QWidget* parent 
 /// The same in a critical box, for an error that the user has a choice about. Only a button ends it.
 [[nodiscard]] int askCritical(const QString& title, const QString& text, const QStringList& buttons,
                               QWidget* parent = nullptr);
+
+/// Asks a question that is answered with "Yes" or "No". Any other way of ending the box counts as "No".
+[[nodiscard]] bool confirm(const QString& title, const QString& text, QWidget* parent = nullptr);

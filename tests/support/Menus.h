@@ -1,13 +1,20 @@
 #pragma once
 
-#include <QPoint>
+#include <QMenu>
 #include <QStringList>
 
-class QWidget;
+#include <functional>
 
-/// Asks a widget for its context menu as a right click at `position` does, and chooses the entry of that text, which
-/// may lie in a sub-menu. Without a text the menu is just closed.
-///
-/// The result lists the menu's own entries: "-" for a separator, and a disabled one in parentheses. It is empty when no
-/// menu came.
+// Context menus, asked for as a right click at a position of a widget does. Entries are named as the user reads them:
+// "-" is a separator, and a disabled one stands in parentheses. A `path` leads through the submenus.
+
+/// Has `drive` work the menu, and closes it. Returns whether a menu came.
+bool withContextMenu(QWidget* widget, QPoint position, const std::function<void(QMenu&)>& drive);
+
+/// The entries of the menu or of one of its submenus; none when no menu comes.
+QStringList contextMenuTexts(QWidget* widget, QPoint position, const QStringList& path = {});
+
+void chooseFromContextMenu(QWidget* widget, QPoint position, const QStringList& path);
+
+/// Chooses the first entry of that text, in whichever submenu, unless the text is empty. Returns the menu's entries.
 QStringList useContextMenu(QWidget* widget, QPoint position, const QString& choice = {});
