@@ -69,7 +69,8 @@ QString parameterDefault(const TShaderInOutBase& port)
     if (port.defaultValue.isEmpty())
         return defaultValueOf(port.type);
     const auto* output = dynamic_cast<const TShaderOutput*>(&port);
-    if (output && output->valueRange.contains(';'))
+    // A string may list its choices too, as the modes of an ambient light do, but cannot be given an index.
+    if (output && output->valueRange.contains(';') && rslTypeName(port.type) != "string")
         return QString::number(std::max(0, splitEnumItems(port).indexOf(port.defaultValue)));
     return port.defaultValue;
 }
