@@ -97,10 +97,23 @@ glm::vec2 spreadOverFace(const Face& face, glm::vec2 point)
     return point;
 }
 
+float boundSquared(KvShapeKind kind, const glm::mat3& axes)
+{
+    // No vector is stretched by more than the root of this, even when the axes are not at right angles.
+    const glm::mat3 products = glm::transpose(axes) * axes;
+    const glm::vec3 sums = glm::abs(products[0]) + glm::abs(products[1]) + glm::abs(products[2]);
+    const float stretch = std::max({sums.x, sums.y, sums.z});
+
+    constexpr float forRounding = 1.01F;
+    const float farthestSquared = kind == KvShapeKind::Sphere ? 1 : kind == KvShapeKind::Box ? 3 : 2;
+    return forRounding * stretch * farthestSquared;
+}
+
 } // namespace
 
 Shape::Shape(KvShapeKind kind, const glm::mat4& toCamera)
-    : m_kind(kind), m_toCamera(toCamera), m_fromCamera(glm::inverse(glm::mat3(toCamera)))
+    : m_kind(kind), m_toCamera(toCamera), m_fromCamera(glm::inverse(glm::mat3(toCamera))),
+      m_boundSquared(boundSquared(kind, toCamera))
 {
     float total = 0;
     for (const Face& face : facesOf(kind)) {

@@ -2,8 +2,10 @@
 
 #include "kvcore/scene/KvGeometry.h"
 
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace preview {
@@ -33,9 +35,14 @@ public:
     /// No part of the shape has a greater z.
     float farthestDepth() const;
 
-    /// The least distance above `minDistance` at which a ray meets the shape.
+    /// The least distance above `minDistance` at which a ray, whose direction has the length 1, meets the shape.
     std::optional<float> intersect(const glm::vec3& origin, const glm::vec3& direction, float minDistance) const
     {
+        // Most rays miss most shapes, and a bounding sphere tells so at a fraction of the cost.
+        const glm::vec3 toCentre = glm::vec3(m_toCamera[3]) - origin;
+        const glm::vec3 gap = toCentre - direction * std::max(glm::dot(toCentre, direction), 0.0F);
+        if (glm::dot(gap, gap) > m_boundSquared)
+            return std::nullopt;
         return intersectShape(m_kind, {toLocal(origin), m_fromCamera * direction}, minDistance);
     }
 
@@ -54,6 +61,8 @@ private:
     KvShapeKind m_kind;
     glm::mat4 m_toCamera;
     glm::mat3 m_fromCamera;
+    /// The square of a radius around the origin of the shape that holds all of it.
+    float m_boundSquared;
     /// Each face's share of the whole area.
     std::vector<float> m_faceShares;
 };

@@ -101,10 +101,8 @@ protected:
         addShape(KvShapeKind::Sphere, {}, glm::vec3(1), surface);
         if (type == TRootType::Light)
             addLight(source);
-        if (type == TRootType::Imager) {
-            kvScene->setCurrentCamera(kvScene->addNode(std::make_unique<KvShaderCamera>()));
-            addShader(*kvScene->getCurrentCamera(), KvRSLShader::Imager, source);
-        }
+        if (type == TRootType::Imager)
+            addShader(*addCamera(), KvRSLShader::Imager, source);
         render();
     }
 

@@ -240,9 +240,9 @@ TEST_F(MacroValues, PointShadowChoosesAFaceOfItsCube)
     const struct {
         const char *direction, *emptied;
         float map;
-    } cases[] = {{"3, 1, -2", "", 1},   {"-3, 1, -2", "", 2}, {"1, 3, 2", "", 3},     {"1, -3, 2", "", 4},
-                 {"1, 2, 3", "", 5},    {"1, 2, -3", "", 6},  {"1, 3, 2", "posy", 4}, {"1, -3, 2", "negy", 0},
-                 {"2, -2, 1", "", 0}};
+    } cases[] = {{"3, 1, -2", "", 1},    {"-3, 1, -2", "", 2},    {"1, 3, 2", "", 3},
+                 {"1, -3, 2", "", 4},    {"1, 2, 3", "", 5},      {"1, 2, -3", "", 6},
+                 {"1, 3, 2", "posy", 4}, {"1, -3, 2", "negy", 0}, {"2, -2, 1", "", 0}};
     for (const auto& [direction, emptied, map] : cases) {
         Constants inputs{{"ShadowStrength", "1"}, {"Ps", "Ps"}, {"blur", "100"}, {"bias", "0.5"}};
         inputs["L"] = QString(R"(vector "world" (%1))").arg(direction);
@@ -336,13 +336,21 @@ TEST_F(MacroValues, Specular2)
         removeAll();
         KvLight* light = addLight(QString("light sun(float __nonspecular = 0) { solar(%1, 0) Cl = %2; }")
                                       .arg(toRsl("vector", -at.L), toRsl("color", lightColor)));
-        const float fresnel = probe(material(QString("surface f() { float r, t; fresnel(%1, %2, 0.4, r, t); color value = r; %3 }")
-                                                 .arg(toRsl("vector", at.V), toRsl("normal", at.Nf), printValue))).x;
+        const float fresnel =
+            probe(material(QString("surface f() { float r, t; fresnel(%1, %2, 0.4, r, t); color value = r; %3 }")
+                               .arg(toRsl("vector", at.V), toRsl("normal", at.Nf), printValue)))
+                .x;
         ASSERT_GT(fresnel, 0);
 
-        Constants inputs{{"P", "P"},          {"N", toRsl("normal", at.N)}, {"Nf", toRsl("normal", at.Nf)},
-                         {"Strength", "2"},   {"I", toRsl("vector", -at.V)}, {"Glossiness", "0.25"},
-                         {"Sharpness", "0"},  {"eta", "0.4"},               {"Eccentricity", "0.6"}};
+        Constants inputs{{"P", "P"},
+                         {"N", toRsl("normal", at.N)},
+                         {"Nf", toRsl("normal", at.Nf)},
+                         {"Strength", "2"},
+                         {"I", toRsl("vector", -at.V)},
+                         {"Glossiness", "0.25"},
+                         {"Sharpness", "0"},
+                         {"eta", "0.4"},
+                         {"Eccentricity", "0.6"}};
         const auto expectModel = [&](int model, vec3 expected) {
             inputs["Model"] = QString::number(model);
             EXPECT_THAT(inSurface(Id::MacroSpecular2, inputs), isNear(2.0F * expected, 0.001F)) << "model " << model;
@@ -373,9 +381,12 @@ TEST_F(MacroValues, Specular2)
 
 TEST_F(MacroValues, Subsurface)
 {
-    Constants inputs{{"Ambient Color", "color(1, 0, 0)"},  {"Diffuse Color", "color(0, 1, 0)"},
-                     {"Specular Color", "color(0, 0, 1)"}, {"Subsurface Color", "color(2, 4, 6)"},
-                     {"Subsurface Pass", "0"},             {"Strength", "0.25"}};
+    Constants inputs{{"Ambient Color", "color(1, 0, 0)"},
+                     {"Diffuse Color", "color(0, 1, 0)"},
+                     {"Specular Color", "color(0, 0, 1)"},
+                     {"Subsurface Color", "color(2, 4, 6)"},
+                     {"Subsurface Pass", "0"},
+                     {"Strength", "0.25"}};
     EXPECT_THAT(inSurface(Id::MacroSubsurface, inputs), isGrey(1));
 
     preamble = "#define DELIGHT\n#define subsurface(position) 0.5\n";
@@ -391,7 +402,8 @@ TEST_F(MacroValues, Subsurface)
 TEST_F(MacroValues, PlasticHasTheSameHighlightWithItsOwnLightLoop)
 {
     addSun({1, 0, 3});
-    const Constants inputs{{"Nf", "N"}, {"V", "-normalize(I)"}, {"DiffuseStrength", "0"}, {"GlossinessStrength", "0.5"}};
+    const Constants inputs{
+        {"Nf", "N"}, {"V", "-normalize(I)"}, {"DiffuseStrength", "0"}, {"GlossinessStrength", "0.5"}};
     const vec3 builtIn = inSurface(Id::MacroPlastic, inputs);
     EXPECT_GT(builtIn.r, 0.1);
     preamble = "#define PIXIE\n";

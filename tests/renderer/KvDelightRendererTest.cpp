@@ -106,6 +106,7 @@ TEST_F(Renderer, GivesTheSamePictureOnAnyNumberOfThreads)
 
 TEST_F(Renderer, FinishesWithOneMessageWhateverIsWrongWithAShader)
 {
+    size = {33, 33};
     const auto keep = [](const KvRSLShader&) {};
     const struct {
         const char* body;
@@ -128,6 +129,31 @@ TEST_F(Renderer, FinishesWithOneMessageWhateverIsWrongWithAShader)
         addSphere(faulty);
         EXPECT_THAT(colorAt(render(), {3, 3, -2}), isGrey(0.5F));
         EXPECT_EQ(log.size(), 1) << log.join('\n');
+    }
+}
+
+TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
+{
+    const QString endless = " endless() { while (1 > 0) trace(P, N); }";
+    const std::function<void(KvMaterial&)> attachments[] = {
+        [&](KvMaterial& paint) { addShader(paint, KvRSLShader::Surface, "surface" + endless); },
+        [&](KvMaterial& paint) { addShader(paint, KvRSLShader::Displacement, "displacement" + endless); },
+        [&](KvMaterial& paint) { addShader(paint, KvRSLShader::VolumeAtmosphere, "volume" + endless); },
+        [&](KvMaterial&) { addLight("light" + endless); },
+        [&](KvMaterial&) {
+            addShader(*addCamera(), KvRSLShader::Imager, "imager endless() { while (1 > 0) Ci += s; }");
+        },
+    };
+    size = {15, 7};
+    for (const auto& attach : attachments) {
+        SCOPED_TRACE(&attach - attachments);
+        removeAll();
+        KvMaterial* paint = shading("Ci = 1 + ambient();");
+        attach(*paint);
+        addWall(0, 10, paint);
+        addWall(20, 100, nullptr);
+        EXPECT_THAT(renderMiddle(), isGrey(1));
+        EXPECT_THAT(log, testing::ElementsAre(testing::Truly([](const QString& m) { return m.contains("endless"); })));
     }
 }
 

@@ -94,10 +94,7 @@ protected:
 
 TEST_F(Volumes, FogFollowsTheExponential)
 {
-    KvCamera* camera = kvScene->addNode(std::make_unique<KvShaderCamera>());
-    camera->lookAt({0, 0, 10}, {0, 0, 0});
-    kvScene->setCurrentCamera(camera);
-    addShader(*camera, KvRSLShader::VolumeAtmosphere, fog);
+    addShader(*addCamera(), KvRSLShader::VolumeAtmosphere, fog);
 
     KvMaterial* wall = red();
     addWall(0, 4, wall);
@@ -132,12 +129,9 @@ TEST_F(Volumes, TheExteriorFillsTheWayOfAReflection)
 
 TEST_F(Volumes, AnImagerSeesEachPixelWithItsCoverage)
 {
-    KvCamera* camera = kvScene->addNode(std::make_unique<KvShaderCamera>());
-    camera->lookAt({0, 0, 10}, {0, 0, 0});
-    kvScene->setCurrentCamera(camera);
     options.background = Qt::white;
     addWall(0, 1, shading("Oi = 0.5; Ci = color(2, 0, 0);"));
-    addShader(*camera, KvRSLShader::Imager, R"(imager backdrop() {
+    addShader(*addCamera(), KvRSLShader::Imager, R"(imager backdrop() {
         float format[3];
         option("Format", format);
         Ci = Ci / 4 + (1 - alpha) * color(0, xcomp(P) / format[0], t);

@@ -94,6 +94,14 @@ KvLight* TestStudio::addLight(const QString& source)
     return light;
 }
 
+KvCamera* TestStudio::addCamera()
+{
+    KvCamera* camera = kvScene->addNode(std::make_unique<KvShaderCamera>());
+    camera->copyFrom(kvScene->getCurrentCamera());
+    kvScene->setCurrentCamera(camera);
+    return camera;
+}
+
 QImage TestStudio::render()
 {
     log.clear();

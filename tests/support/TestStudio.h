@@ -35,6 +35,9 @@ public:
     /// Adds a light with a light shader of this source.
     KvLight* addLight(const QString& source);
 
+    /// Adds a camera that can take shaders, in the place of the current one.
+    KvCamera* addCamera();
+
     /// Renders what the scene's current camera sees, as "Render Preview" does.
     QImage render();
 

@@ -42,8 +42,9 @@ std::shared_ptr<const TextureMap> TextureMap::load(const QString& path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? nullptr : std::make_shared<TextureMap>(image);
+    auto texture = std::make_shared<TextureMap>(reader.read());
+    // An image is also null when there was no memory for it.
+    return texture->m_levels.back().isNull() ? nullptr : texture;
 }
 
 bool TextureMap::saveAsEnvironment(QImage image, const QString& path)
@@ -58,7 +59,7 @@ TextureMap::TextureMap(const QImage& image)
       m_channels((image.depth() <= 16 && image.isGrayscale() ? 1 : 3) + (image.hasAlphaChannel() ? 1 : 0)),
       m_isEnvironment(image.text(kindKey) == latLongKind)
 {
-    while (m_levels.back().size() != QSize(1, 1))
+    while (m_levels.back().width() > 1 || m_levels.back().height() > 1)
         m_levels.push_back(halved(m_levels.back()));
 }
 
