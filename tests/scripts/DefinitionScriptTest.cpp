@@ -107,7 +107,8 @@ TEST_F(DefinitionScript, NamesFromTheDiskNeverBecomeCode)
         const auto& material = build<KvShaderMaterial>(shader);
         const QString file = "Tinctor/Surface/\");throw 1;*/" + name;
         EXPECT_EQ(material.getMaterialName(), name);
-        EXPECT_THAT(describeShaders(&material), ElementsAre("Surface " + file, "VolumeInterior " + file + "___interior"));
+        EXPECT_THAT(describeShaders(&material),
+                    ElementsAre("Surface " + file, "VolumeInterior " + file + "___interior"));
 
         KvScript preset;
         EXPECT_TRUE(preset.loadFromFile(shader.getPresetScriptPath()) && preset.execute());

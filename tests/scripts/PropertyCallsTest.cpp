@@ -60,7 +60,8 @@ TEST(PropertyCalls, TypeAndClassChooseTheCallAndItsArguments)
         port->propertyClass = row.propertyClass;
         port->valueRange = row.range;
         port->value = row.value;
-        const QString line = QString("\tadd%1Property( \"Tinctor\", \"v\", \"v\", %2 );\n").arg(row.function, row.arguments);
+        const QString line =
+            QString("\tadd%1Property( \"Tinctor\", \"v\", \"v\", %2 );\n").arg(row.function, row.arguments);
         EXPECT_EQ(buildPropertyCall(*port, {}), row.function ? line : QString());
     }
 }
@@ -79,10 +80,11 @@ TEST(PropertyCalls, PrefixMapAndCompanionsShapeTheLines)
               "undefined, undefined, undefined, false, false, true, true, \"densityMap\", undefined );\n");
 
     const TShaderOutput* sky = network.addParameter("sky", Type::Environment, FixedVariable | Hidden);
-    EXPECT_EQ(buildPropertyCall(*sky, "Volume"),
-              "\tvar oProperty = addImageProperty( \"Tinctor\", \"Volume_sky\", \"sky\", \"sky\", undefined );\n"
-              "\toProperty.setHidden( true );\n"
-              "\tvar oProperty_env = addFloatProperty( \"Tinctor\", \"Volume_sky___envlatl\", \"Volume_sky___envlatl\", "
-              "undefined, undefined, undefined, 1, false, false, false, false, undefined, undefined );\n"
-              "\toProperty_env.setHidden( true );\n");
+    EXPECT_EQ(
+        buildPropertyCall(*sky, "Volume"),
+        "\tvar oProperty = addImageProperty( \"Tinctor\", \"Volume_sky\", \"sky\", \"sky\", undefined );\n"
+        "\toProperty.setHidden( true );\n"
+        "\tvar oProperty_env = addFloatProperty( \"Tinctor\", \"Volume_sky___envlatl\", \"Volume_sky___envlatl\", "
+        "undefined, undefined, undefined, 1, false, false, false, false, undefined, undefined );\n"
+        "\toProperty_env.setHidden( true );\n");
 }
