@@ -2,6 +2,7 @@
 
 #include "blocks/TRenderTimeBlock.h"
 #include "common/FileHelpers.h"
+#include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
 #include "definitions/NetworkFile.h"
 #include "definitions/NetworkXml.h"
@@ -10,7 +11,6 @@
 #include "kvcore/KvFileIO.h"
 
 #include <QFile>
-#include <QMessageBox>
 
 namespace {
 
@@ -33,11 +33,8 @@ QString folderBelow(const QString& base, const KvShaderDefinition& node)
 
 void reportNameTaken(const QString& name)
 {
-    QMessageBox box(QMessageBox::Critical, "Shader Creation Error",
-                    QString(R"(The shader named "%1" already exists! Please choose another name.)").arg(name),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showCriticalWithCancel("Shader Creation Error",
+                           QString(R"(The shader named "%1" already exists! Please choose another name.)").arg(name));
 }
 
 } // namespace

@@ -1,0 +1,134 @@
+#include "catalog/CatalogTree.h"
+
+#include "common/FileHelpers.h"
+#include "common/FileSearch.h"
+#include "definitions/types/PGDisplacementDef.h"
+#include "definitions/types/PGImagerDef.h"
+#include "definitions/types/PGLightDef.h"
+#include "definitions/types/PGMaterialDef.h"
+#include "definitions/types/PGVolumeDef.h"
+#include "kvcore/KvFileIO.h"
+
+namespace {
+
+using enum ShaderDefinitionType;
+
+constexpr char resetItemName[] = "<>";
+
+void loadShaders(KvShaderDefinition& category)
+{
+    const QString directory = category.getFolderPath();
+    for (const QString& fileName : listFiles(directory, "*.kvs")) {
+        if (!isCatalogEntryName(fileName))
+            continue;
+        KvShaderDefinition* shader = category.addChild(category.copyDetached(directory + '/' + fileName));
+        shader->label = shader->getName();
+        shader->type = None;
+        if (!shader->loadNetwork())
+            category.removeChild(shader);
+    }
+}
+
+void loadFolders(KvShaderDefinition& parent)
+{
+    for (const QString& name : listSubdirectories(parent.getFolderPath())) {
+        if (!isCatalogEntryName(name))
+            continue;
+        KvShaderDefinition& category = *createFolderDefinition(parent, name);
+        loadFolders(category);
+        loadShaders(category);
+    }
+}
+
+template <class Definition>
+std::unique_ptr<KvShaderDefinition> loadTypeRoot(const QString& label, ShaderDefinitionType type)
+{
+    auto root = std::make_unique<Definition>(label, label, QString(), TypeRoot);
+    root->categoryType = type;
+    makePath(root->getFolderPath());
+    loadFolders(*root);
+    loadShaders(*root);
+    return root;
+}
+
+void updateChildPaths(const KvShaderDefinition& folder)
+{
+    for (int index = 0; index < folder.getNumChildren(); ++index) {
+        KvShaderDefinition& child = *folder.getChild(index);
+        child.filePath = folder.filePath + '/' + KvFileIO::getShortFileName(child.filePath);
+        updateChildPaths(child);
+    }
+}
+
+KvShaderDefinition* findBelow(KvShaderDefinition& node, const std::function<bool(const KvShaderDefinition&)>& matches)
+{
+    if (matches(node))
+        return &node;
+    for (int index = 0; index < node.getNumChildren(); ++index)
+        if (KvShaderDefinition* found = findBelow(*node.getChild(index), matches))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TypeRoots loadTypeRoots()
+{
+    TypeRoots roots;
+    roots.push_back(loadTypeRoot<PGMaterialDef>("Surface", Surface));
+    roots.push_back(loadTypeRoot<PGLightDef>("Light", Light));
+    roots.push_back(loadTypeRoot<PGDisplacementDef>("Displacement/Bump", Displacement));
+    roots.push_back(loadTypeRoot<PGVolumeDef>("Volume", Volume));
+    roots.push_back(loadTypeRoot<PGImagerDef>("Imager", Imager));
+    return roots;
+}
+
+KvShaderDefinition* createFolderDefinition(KvShaderDefinition& parent, const QString& name)
+{
+    KvShaderDefinition* folder = parent.addChild(parent.copyDetached(parent.getFolderPath() + '/' + name, name));
+    folder->label = name;
+    folder->type = Folder;
+    return folder;
+}
+
+void setFolderName(KvShaderDefinition& folder, const QString& name)
+{
+    folder.label = name;
+    folder.filePath = folder.parent->getFolderPath() + '/' + name;
+    updateChildPaths(folder);
+}
+
+KvShaderDefinition* findDefinition(const TypeRoots& roots,
+                                   const std::function<bool(const KvShaderDefinition&)>& matches)
+{
+    for (const auto& root : roots)
+        if (KvShaderDefinition* found = findBelow(*root, matches))
+            return found;
+    return nullptr;
+}
+
+bool isShader(const KvShaderDefinition& node)
+{
+    return node.type != Folder && node.type != TypeRoot;
+}
+
+std::unique_ptr<KvShaderDefinition> createResetItem()
+{
+    return std::make_unique<KvShaderDefinition>("Reset Shader", resetItemName, resetItemName, Folder);
+}
+
+bool isResetItem(const KvShaderDefinition& node)
+{
+    return node.type == Folder && node.filePath == resetItemName;
+}
+
+bool isCatalogEntryName(const QString& name)
+{
+    // The file helpers take a backslash for a separator on every system.
+    return !name.isEmpty() && !name.startsWith('.') && !name.contains('/') && !name.contains('\\');
+}
+
+QString networkFilePath(const QString& folder, const QString& shaderName)
+{
+    return folder + '/' + shaderName + ".kvs";
+}

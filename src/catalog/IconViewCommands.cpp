@@ -1,0 +1,123 @@
+// KvShaderIconView: the commands that act on the current icon's shader.
+
+#include "catalog/CatalogTree.h"
+#include "catalog/KvShaderIconView.h"
+#include "catalog/KvShaderIconViewItem.h"
+#include "catalog/KvShaderItemView.h"
+#include "common/MessageBoxes.h"
+#include "editors/KvTinctorNameDlg.h"
+#include "editors/NameRules.h"
+
+#include <QFile>
+
+namespace {
+
+void doRenameWarning(const QString& name)
+{
+    showCritical("Shader Name Error",
+                 QString(R"(The shader name "%1" is invalid! Please use a different name)").arg(name));
+}
+
+void reportSaveError(const KvShaderDefinition& shader)
+{
+    showCritical("Save Error", QString("Cannot save shader to %1").arg(shader.getFolderPath()));
+}
+
+/// Asks until the shader has been renamed, or the user gives up.
+bool askAndRename(KvShaderDefinition& shader)
+{
+    while (true) {
+        const QString name =
+            getName(QString("Rename Shader (%1)").arg(shader.getName()), "Enter new name of shader:", shader.getName());
+        if (name.isEmpty())
+            return false;
+        if (!isValidIdentifier(name, true))
+            doRenameWarning(name);
+        else if (shader.rename(name))
+            return true;
+    }
+}
+
+/// Asks for the name of a copy until one is free, and gives its path; empty when the user gives up.
+QString askForCopyPath(const KvShaderDefinition& shader)
+{
+    while (true) {
+        const QString name = getName(QString("Duplicate Shader (%1)").arg(shader.getName()),
+                                     "New shader name:", QString("%1 Copy").arg(shader.getName()));
+        if (name.isEmpty())
+            return {};
+        QString path = networkFilePath(shader.getFolderPath(), name);
+        if (!isCatalogEntryName(name)) {
+            doRenameWarning(name);
+        } else if (QFile::exists(path)) {
+            showCritical("Shader Creation Error",
+                         QString(R"(The shader named "%1" already exists! Please choose another name.)").arg(name));
+        } else {
+            return path;
+        }
+    }
+}
+
+} // namespace
+
+void KvShaderIconView::editShader()
+{
+    if (currentShader())
+        emit iconItemDoubleClicked(m_currentItem);
+}
+
+void KvShaderIconView::renameShader()
+{
+    KvShaderDefinition* shader = currentShader();
+    if (!shader || !askAndRename(*shader))
+        return;
+    // The file has its new name whether or not the save succeeds.
+    shader->label = m_currentItem->caption = shader->getName();
+    refresh();
+    emit iconItemClicked(m_currentItem);
+    if (!shader->saveNetwork())
+        reportSaveError(*shader);
+    m_owner->OnChanged.fire(m_owner);
+}
+
+void KvShaderIconView::duplicateShader()
+{
+    const KvShaderDefinition* shader = currentShader();
+    const QString path = shader ? askForCopyPath(*shader) : QString();
+    if (path.isEmpty())
+        return;
+    KvShaderDefinition* copy = shader->copyTo(path);
+    if (!copy) {
+        reportSaveError(*shader);
+        return;
+    }
+    copy->label = copy->getName();
+    addShaderItem(copy);
+    m_owner->OnChanged.fire(m_owner);
+    refresh();
+}
+
+void KvShaderIconView::deleteShader()
+{
+    constexpr int noButton = 1;
+    KvShaderDefinition* shader = currentShader();
+    if (!shader ||
+        askQuestion("Delete Shader", QString(R"(This will delete shader "%1". Are you sure?)").arg(shader->getName()),
+                    {"&Yes", "&No"}, noButton, this) == noButton)
+        return;
+    if (!QFile::remove(shader->filePath) && QFile::exists(shader->filePath)) {
+        showCritical("Shader Delete Error",
+                     QString(R"(Cannot delete shader "%1." Please check if you have permissions to delete this file.)")
+                         .arg(shader->getName()));
+        return;
+    }
+    takeShader(*shader);
+    m_owner->OnChanged.fire(m_owner);
+    refresh();
+}
+
+void KvShaderIconView::exportXML()
+{
+    if (const KvShaderDefinition* shader = currentShader(); shader && !shader->writeXmlDescription())
+        showCritical("Shader Export Error", QString("Cannot export shader to %1").arg(shader->getFolderPath()));
+}

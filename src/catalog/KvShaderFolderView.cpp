@@ -1,0 +1,97 @@
+#include "catalog/KvShaderFolderView.h"
+
+#include "catalog/CatalogTree.h"
+#include "common/FileHelpers.h"
+#include "common/MessageBoxes.h"
+#include "editors/KvTinctorNameDlg.h"
+#include "kvcore/KvApp.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+/// Shallow, so that the labels of the type roots fit the tree's first width.
+constexpr int levelIndentation = 14;
+
+} // namespace
+
+KvShaderFolderView::KvShaderFolderView(QWidget* parent) : TListView(parent)
+{
+    setAcceptDrops(true);
+    setIndentation(levelIndentation);
+}
+
+KvShaderDefinition* KvShaderFolderView::folderDefinition(QTreeWidgetItem* item)
+{
+    const TListViewItem* folderItem = TListViewItem::from(item);
+    return folderItem ? folderItem->data.pointer<KvShaderDefinition>() : nullptr;
+}
+
+void KvShaderFolderView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const KvShaderDefinition* folder = currentDefinition();
+    if (!folder)
+        return;
+    QMenu menu(this);
+    menu.addAction("New Sub Category...", this, &KvShaderFolderView::newFolder);
+    if (folder->type != ShaderDefinitionType::TypeRoot) {
+        menu.addSeparator();
+        menu.addAction("Rename Category...", this, &KvShaderFolderView::renameFolder);
+        menu.addAction("Delete Category", this, &KvShaderFolderView::removeFolder);
+    }
+    menu.addSeparator();
+    menu.addAction("Browse to category location...", this, &KvShaderFolderView::browseToFolder);
+    menu.exec(event->globalPos());
+}
+
+void KvShaderFolderView::newFolder()
+{
+    const QString name = getName("New Sub Category", "Category name:", {});
+    if (name.isEmpty())
+        return;
+    if (isCatalogEntryName(name) && makePath(currentDefinition()->getFolderPath() + '/' + name)) {
+        emit folderCreated(name);
+        return;
+    }
+    showCritical("Category Creation Error",
+                 QString(R"(Cannot create category "%1." Please check if you have permissions to change this folder.)")
+                     .arg(name));
+}
+
+void KvShaderFolderView::renameFolder()
+{
+    KvShaderDefinition* folder = currentDefinition();
+    const QString name = getName(QString("Rename Category (%1)").arg(folder->label), "Category name:", folder->label);
+    if (name.isEmpty() || name == folder->label)
+        return;
+    if (isCatalogEntryName(name) && QFile::rename(folder->filePath, folder->parent->getFolderPath() + '/' + name)) {
+        emit folderNameChanged(folder, name);
+        return;
+    }
+    showCriticalWithCancel(
+        "Category Rename Error",
+        QString(R"(Cannot rename category "%1." Please check if you have permissions to change this folder.)")
+            .arg(folder->label));
+}
+
+void KvShaderFolderView::removeFolder()
+{
+    KvShaderDefinition* folder = currentDefinition();
+    if (!confirm("Remove Category", QString(R"(Do you really want to delete the category "%1?")").arg(folder->label)))
+        return;
+    if (removeDirectory(folder->filePath)) {
+        emit folderRemoved(folder);
+        return;
+    }
+    showCriticalWithCancel("Category Delete Error",
+                           QString(R"(Cannot delete category "%1."  Please check if you have permissions to delete )"
+                                   "this folder and the folder is empty.")
+                               .arg(folder->label));
+}
+
+void KvShaderFolderView::browseToFolder()
+{
+    kvApp->showURL(currentDefinition()->getFolderPath());
+}

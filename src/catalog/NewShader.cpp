@@ -1,0 +1,59 @@
+#include "catalog/NewShader.h"
+
+#include "catalog/CatalogTree.h"
+#include "common/MessageBoxes.h"
+#include "common/StandardFolders.h"
+#include "definitions/types/LightShaderName.h"
+#include "editors/KvTinctorNameDlg.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr char errorTitle[] = "Shader Creation Error";
+
+QString askForName(ShaderDefinitionType type, LightType& lightType)
+{
+    if (type == ShaderDefinitionType::Light)
+        return getLightShaderName(lightType);
+    return getName(QString("Create new %1 shader").arg(shaderTypeFolder(type)), "Shader name:", {});
+}
+
+KvShaderDefinition* addSavedShader(KvShaderDefinition& category, const QString& path, LightType lightType)
+{
+    KvShaderDefinition* shader = category.addChild(category.copyDetached(path));
+    shader->label = shader->getName();
+    shader->type = category.categoryType;
+    shader->lightType = lightType;
+    shader->createDefaultNetwork();
+    if (shader->saveNetwork())
+        return shader;
+    category.removeChild(shader);
+    return nullptr;
+}
+
+} // namespace
+
+KvShaderDefinition* createNewShader(KvShaderDefinition& category)
+{
+    LightType lightType = LightType::None;
+    const QString name = askForName(category.categoryType, lightType);
+    if (name.isEmpty())
+        return nullptr;
+
+    const QString path = networkFilePath(category.getFolderPath(), name);
+    if (QFile::exists(path)) {
+        showCritical(errorTitle, QString(R"(A shader named "%1" already exists in the directory specified! )"
+                                         "Please choose another name.")
+                                     .arg(name));
+        return nullptr;
+    }
+    KvShaderDefinition* shader = isCatalogEntryName(name) ? addSavedShader(category, path, lightType) : nullptr;
+    if (!shader) {
+        showCritical(errorTitle,
+                     QString(R"(The shader named "%1" could not be created in the directory specified! Please )"
+                             "choose another name or check that you have write permission to the directory.")
+                         .arg(name));
+    }
+    return shader;
+}
