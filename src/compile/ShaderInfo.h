@@ -8,8 +8,6 @@
 struct ShaderInfoEntry {
     QString defaultValue; ///< RSL text.
     TPortFlags flags;     ///< Output, Uniform and Varying.
-
-    bool operator==(const ShaderInfoEntry&) const = default;
 };
 
 /// Runs the tool on a compiled shader. The list is empty when the renderer has no such tool and, after a message to

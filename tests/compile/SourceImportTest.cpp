@@ -54,6 +54,17 @@ protected:
         importShaderSource(sourcePath, canvas, addToRepository, place);
     }
 
+    /// Compiles a shader named "Imported" whose root is fed by the block on the canvas.
+    void compileImportedBlock()
+    {
+        TestCatalog catalog;
+        KvShaderDefinition& shader = catalog.addShader(canvas.type, "Imported", LightType::Spot);
+        TShaderBlock* block = shader.getBlocks().append(canvas.blocks[0]->clone());
+        feed(shader.findRootBlock(), {block->outputs[0].get(), block->outputs[1].get()});
+        QString errors;
+        EXPECT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, errors)) << errors;
+    }
+
     static QStringList macroFiles() { return QDir(getMacroBlocksPath()).entryList(QDir::Files); }
 
     void expectNothingMade() const
@@ -132,6 +143,7 @@ TEST_F(SourceImport, EveryTypeOfShaderBecomesAMacroWithItsResults)
         const QStringList outputs = describe(block.outputs);
         EXPECT_TRUE(outputs.size() == 2 && outputs[0].startsWith(first) && outputs[1].startsWith(second))
             << outputs.join(';');
+        compileImportedBlock();
     }
     EXPECT_TRUE(canvas.modified);
     EXPECT_EQ(macroFiles(), QStringList());
@@ -141,12 +153,13 @@ TEST_F(SourceImport, InputsTakeTheTypesDefaultsAndStorageOfTheParameters)
 {
     sourcePath = homeFile(R"(it's "quoted"; $too.sl)");
     import(R"(surface Glow(color tint = color(1, 0.5, 0); varying point at = point "world" (1, 2, 3);
-                           output varying float mask = 1; string map = "a b.tif";) { Ci = tint; })");
+                           output varying float mask = 1; string map = "a b.tif";) { Ci = tint; mask = s; })");
 
     ASSERT_EQ(canvas.blocks.size(), 1);
     EXPECT_EQ(describe(canvas.blocks[0]->inputs),
               QStringList({R"(color tint 248 color "rgb" (1,0.5,0))", R"(point at 448 point "world" (1,2,3))",
                            "float mask 548 1", R"(string map 248 "a b.tif")"}));
+    compileImportedBlock();
 }
 
 TEST_F(SourceImport, TheBlockRendersWhatItsSourceRenders)
@@ -173,16 +186,14 @@ surface Glow(float count = 5, Kd = 0.8; color tint = color(1, 0.4, 0.1); vector 
 
     import(source, false);
     ASSERT_EQ(canvas.blocks.size(), 1);
-    TestCatalog catalog;
-    KvShaderDefinition& shader = catalog.addShader(Type::Surface, "Imported");
-    TShaderBlock* block = shader.getBlocks().append(canvas.blocks.take(canvas.blocks[0]));
-    feed(shader.findRootBlock(), {block->outputs[0].get(), block->outputs[1].get()});
-    QString errors;
-    ASSERT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, errors)) << errors;
-
+    compileImportedBlock();
     material->getShader(0)->setShaderFile("Tinctor/Surface/Imported");
     EXPECT_EQ(studio.render(), original);
     EXPECT_EQ(studio.log, QStringList());
+
+    canvas.blocks[0]->findInput("count")->constant = "2";
+    compileImportedBlock();
+    EXPECT_NE(studio.render(), original);
 }
 
 TEST_F(SourceImport, TheRepositoryGetsTheFirstFreeName)
