@@ -43,6 +43,12 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
+/// LeakSanitizer calls this. QtScript and the offscreen platform each keep a few blocks until the process ends.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libQt5Script.so\nleak:libqoffscreen.so\n";
+}
+
 int main(int argc, char** argv)
 {
     const TemporaryHome home;
