@@ -1,0 +1,192 @@
+#include "DesignerFixture.h"
+
+#include "common/StandardFolders.h"
+#include "controls/KvShaderTabWidget.h"
+#include "controls/TScrollBar.h"
+#include "designer/LogLines.h"
+#include "editors/PlainTextEdit.h"
+#include "kvcore/interface/KvMainWindow.h"
+#include "kvcore/viewport/KvViewport.h"
+#include "kvcore/viewport/KvViewportMgr.h"
+#include "support/FakeRenderer.h"
+
+#include <QPushButton>
+
+namespace {
+
+using testing::ElementsAre;
+
+class EditorFrame : public DesignerTest {
+protected:
+    EditorFrame() { feed(root, {"color(1, 0, 0)"}); }
+
+    QString codeOf(TRootType type) const
+    {
+        return std::ranges::find(designer->codePages, type, &KvShaderDesigner::CodePage::codeType)->view->toPlainText();
+    }
+
+    ActiveFakeRenderer renderer;
+};
+
+TEST_F(EditorFrame, ScrollsHalfACanvasBeyondTheNetwork)
+{
+    canvas->setFixedSize(400, 300);
+    designer->setDefinition(nullptr, &library);
+    EXPECT_EQ(editor->horizontalBar->maximum(), 100);
+    EXPECT_EQ(editor->verticalBar->maximum(), 75);
+
+    place(BuiltinId::VarS, 24, 0);
+    EXPECT_EQ(editor->horizontalBar->maximum(), 144);
+    EXPECT_EQ(editor->verticalBar->maximum(), 99);
+
+    TShaderBlock* other = place(BuiltinId::VarT, 24, 100);
+    drag(titleOf(other), titleOf(other) + QPoint(100, 0));
+    EXPECT_EQ(editor->horizontalBar->maximum(), 194);
+}
+
+TEST_F(EditorFrame, ForgetsTheOldNetworkWhenAnotherShaderIsOpened)
+{
+    canvas->setThumbnail(QImage(4, 4, QImage::Format_RGB32));
+    press(titleOf(root));
+    KvShaderDefinition& lamp = catalog.addShader(ShaderDefinitionType::Light, "Lamp", LightType::Spot);
+    designer->setDefinition(&lamp, &library);
+    EXPECT_TRUE(canvas->selection.empty());
+    EXPECT_EQ(canvas->currentBlock, nullptr);
+    EXPECT_TRUE(canvas->thumbnail.isNull());
+    moveTo(nowhere);
+    release(nowhere);
+    EXPECT_FALSE(editor->isModified());
+    EXPECT_EQ(canvas->blocks.size(), lamp.getBlocks().size());
+    EXPECT_NE(canvas->mainRootBlock(), lamp.findRootBlock());
+}
+
+TEST_F(EditorFrame, HasTheCodePagesOfTheShadersType)
+{
+    const QString surface =
+        "Block Network|Surface Code|Displacement Code|Atmosphere Code|Interior Code|Exterior Code|Log";
+    EXPECT_EQ(tabTitles().join('|'), surface);
+    clickTab("Surface Code");
+
+    for (const auto& [type, title] : {std::pair(ShaderDefinitionType::Light, "Light Code"),
+                                      {ShaderDefinitionType::Displacement, "Displacement Code"},
+                                      {ShaderDefinitionType::Volume, "Volume Code"},
+                                      {ShaderDefinitionType::Imager, "Imager Code"}}) {
+        designer->setDefinition(&catalog.addShader(type, "Other", LightType::Point), &library);
+        EXPECT_THAT(tabTitles(), ElementsAre("Block Network", title, "Log"));
+        EXPECT_EQ(designer->notebook->currentPage(), designer->networkPage);
+    }
+    designer->setDefinition(&shader, &library);
+    EXPECT_EQ(tabTitles().join('|'), surface);
+}
+
+TEST_F(EditorFrame, GeneratesACodePageEachTimeItIsShown)
+{
+    clickTab("Surface Code");
+    clickTab("Block Network");
+    feed(root, {"a <b> c"});
+    clickTab("Surface Code");
+    EXPECT_EQ(codeOf(TRootType::Surface).count("surface Clay"), 1);
+    EXPECT_TRUE(codeOf(TRootType::Surface).contains("a <b> c"));
+}
+
+TEST_F(EditorFrame, SelectsTheBlockThatCannotBeGeneratedOnce)
+{
+    TShaderBlock* culprit = feed(place(BuiltinId::Add, 100, 100), {"1", "2"});
+    feed(root, {feed(culprit, {culprit})});
+    expectBox("Shader Creation Error");
+    clickTab("Surface Code");
+    EXPECT_EQ(codeOf(TRootType::Surface), "");
+
+    expectBox("Shader Creation Error");
+    expectBox("Shader Compile Error", "Error compiling shader");
+    EXPECT_FALSE(editor->compile());
+    EXPECT_THAT(canvas->selection, ElementsAre(culprit));
+}
+
+TEST_F(EditorFrame, CompilesTheCanvasAndShowsOnlyThatRunsCodeAndMessages)
+{
+    feed(place(std::make_unique<TRootBlock>("Clay___interior", TRootType::InteriorSub, "Interior", 100, 100)), {"1"});
+    canvas->modified = true;
+    renderer->onCompile = [](const QString& path, QString& errors) {
+        errors = path + ":3: warning <b>";
+        return true;
+    };
+    for (int run = 0; run < 2; ++run) {
+        clickButton(designer->compileButton);
+        EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
+        EXPECT_EQ(designer->logView->toPlainText().trimmed(),
+                  "Clay___interior.sl:3: warning <b>\nClay.sl:3: warning <b>");
+        EXPECT_EQ(codeOf(TRootType::InteriorSub).count("volume Clay___interior"), 1);
+    }
+    EXPECT_TRUE(editor->isModified());
+    EXPECT_EQ(shader.getBlocks().size(), 2);
+}
+
+TEST_F(EditorFrame, WarnsOfARendererThatDoesNotTakeRslAndCompilesAllTheSame)
+{
+    renderer->compliant = false;
+    expectBox("Shader Compile Warning", "The active renderer does not support RSL.  The 3Delight renderer");
+    EXPECT_TRUE(editor->compile());
+}
+
+TEST_F(EditorFrame, AFailedSaveLeavesTheDefinitionAndItsFileAsTheyWere)
+{
+    QImage thumbnail(8, 6, QImage::Format_RGB32);
+    thumbnail.fill(Qt::red);
+    canvas->setThumbnail(thumbnail);
+    clickButton(designer->saveButton);
+    EXPECT_FALSE(editor->isModified());
+    const QByteArray stored = fileContent(shader.filePath);
+
+    place(BuiltinId::Abs, 100, 100);
+    canvas->setThumbnail({});
+    {
+        const FullDisk full;
+        expectBox("Save Error", "Cannot save shader to " + shader.getFolderPath());
+        EXPECT_FALSE(editor->save());
+    }
+    EXPECT_EQ(shader.getBlocks().size(), 2);
+    EXPECT_EQ(shader.getThumbnail(), thumbnail);
+    EXPECT_EQ(fileContent(shader.filePath), stored);
+    EXPECT_EQ(canvas->blocks.size(), 3);
+    EXPECT_TRUE(editor->isModified());
+}
+
+TEST_F(EditorFrame, TakesAThumbnailOnlyFromARenderThatWasWritten)
+{
+    const QString path = getDataPath() + "/Shaders/render.png";
+    clickButton(designer->thumbnailButton);
+    EXPECT_FALSE(QFile::exists(path)) << "there is no viewport";
+
+    KvMainWindow window;
+    window.getViewportMgr()->getActiveViewport()->setFixedSize(320, 240);
+    window.show();
+    clickButton(designer->renderButton);
+    EXPECT_EQ(QImage(path).size(), QSize(320, 240));
+    {
+        const FullDisk full;
+        clickButton(designer->thumbnailButton);
+    }
+    EXPECT_TRUE(canvas->thumbnail.isNull());
+    EXPECT_FALSE(editor->isModified());
+
+    clickButton(designer->thumbnailButton);
+    EXPECT_EQ(canvas->thumbnail.size(), QSize(91, 68));
+    EXPECT_TRUE(editor->isModified());
+    EXPECT_TRUE(shader.getThumbnailData().isEmpty());
+}
+
+TEST(LogLines, EndAtLineBreaksAndAtTheLongestLineAndLoseTheirFolder)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"/home/me/x.sl:3: bad\nC:\\me/you\\y.sl\n/first", {"x.sl:3: bad", "y.sl", "/first"}},
+        {QString(2500, 'x'), {QString(1023, 'x'), QString(1023, 'x'), QString(454, 'x')}},
+    };
+    for (const auto& [messages, lines] : cases)
+        EXPECT_EQ(logLines(messages), lines);
+}
+
+} // namespace
