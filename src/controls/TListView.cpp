@@ -13,6 +13,7 @@ TListView::TListView(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(true);
     sortByColumn(0, Qt::AscendingOrder);
     setSortingEnabled(true);
+    header()->setSortIndicatorShown(false);
 
     connect(this, &QTreeWidget::itemExpanded, this, &TListView::reportPosition);
     connect(this, &QTreeWidget::itemCollapsed, this, &TListView::reportPosition);

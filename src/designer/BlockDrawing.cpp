@@ -99,7 +99,7 @@ void paintFrame(CanvasPainter& painter, const TShaderBlock& block, bool selected
 
     if (const Qt::BrushStyle mark = classMark(block); mark != Qt::NoBrush) {
         const QColor ink = selected ? painter.color(QPalette::HighlightedText) : Qt::black;
-        painter.fill({block.x, block.y, title.height(), title.height()}, QBrush(ink, mark));
+        painter.hatch({block.x, block.y, title.height(), title.height()}, ink, mark);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QtMath>
 
 #include <array>
 #include <cmath>
@@ -52,8 +53,16 @@ CanvasPainter::CanvasPainter(QPainter& painter, QPalette palette, DrawingCache& 
     m_painter.setBrush(Qt::NoBrush);
 }
 
-void CanvasPainter::fill(const QRect& box, const QBrush& brush)
+void CanvasPainter::fill(const QRect& box, const QColor& color)
 {
+    m_painter.fillRect(box, color);
+}
+
+void CanvasPainter::hatch(const QRect& box, const QColor& color, Qt::BrushStyle pattern)
+{
+    const QPoint corner = m_toDevice.map(box.topLeft());
+    QBrush brush(color, pattern);
+    brush.setTransform(QTransform::fromTranslate(corner.x(), corner.y()) * m_toCanvas);
     m_painter.fillRect(box, brush);
 }
 
@@ -72,7 +81,7 @@ void CanvasPainter::drawText(const QRect& box, Qt::AlignmentFlag horizontal, con
     const QSizeF slack = QSizeF(box.size()) - laidOut.size();
     const qreal indent = horizontal == Qt::AlignLeft ? 0 : slack.width() / (horizontal == Qt::AlignRight ? 1 : 2);
     m_painter.setPen(color);
-    m_painter.drawStaticText(box.topLeft() + QPointF(indent, slack.height() / 2).toPoint(), laidOut);
+    m_painter.drawStaticText(box.topLeft() + QPoint(qFloor(indent), qFloor(slack.height() / 2)), laidOut);
 }
 
 void CanvasPainter::drawImage(QPoint topLeft, const QImage& image)

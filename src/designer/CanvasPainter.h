@@ -20,7 +20,9 @@ public:
     /// Whether anything drawn in the area would reach the device.
     [[nodiscard]] bool isVisible(const QRect& area) const { return m_visibleArea.intersects(area); }
 
-    void fill(const QRect& box, const QBrush& brush);
+    void fill(const QRect& box, const QColor& color);
+    /// The pattern moves with the box and is as fine as the device, at every zoom.
+    void hatch(const QRect& box, const QColor& color, Qt::BrushStyle pattern);
     /// The line runs along the top and left pixels of the box, and just outside its bottom and right ones.
     void drawOutline(const QRect& box, const QColor& color, Qt::PenStyle style = Qt::SolidLine);
     /// One line of text, centred vertically in the box.

@@ -14,6 +14,9 @@ constexpr float ZoomStep = 0.25F;
 constexpr float MinZoom = 0.25F;
 constexpr float MaxZoom = 2;
 
+/// Rows and stored positions are in pixels, so the text is too: a network then looks alike on every desktop.
+constexpr int FontPixelSize = 12;
+
 // A port is easier to hit than its circle suggests: its area reaches this far into the block, and above and below
 // the top of the circle.
 constexpr int PortReachInside = 20;
@@ -40,6 +43,9 @@ KvShaderEditorClient::KvShaderEditorClient(KvShaderEditor* editor, QWidget* pare
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    QFont labelFont;
+    labelFont.setPixelSize(FontPixelSize);
+    setFont(labelFont);
     loadDefinition();
 }
 

@@ -151,8 +151,8 @@ TEST_F(CanvasCommands, RemoveOnlyAfterYes)
 
 TEST_F(CanvasCommands, NeverRemoveTheParametersOrTheMainRoot)
 {
-    for (const auto& [block, text] : {std::pair<TShaderBlock*, QString>(parameters, "the parameter block!"),
-                                      {root, "the default output block!"}}) {
+    for (const auto& [block, text] :
+         {std::pair<TShaderBlock*, QString>(parameters, "the parameter block!"), {root, "the default output block!"}}) {
         select({block});
         expectBox("Remvove Block(s)", {}, "Yes");
         expectBox("Delete Error", "You cannot delete " + text);

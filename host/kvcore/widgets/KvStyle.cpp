@@ -25,13 +25,13 @@ struct RoleColor {
 // Dark is the body of a network block and Button its title, so both stand out against Window and Base and carry
 // light text.
 constexpr std::array RoleColors{
-    RoleColor{QPalette::Window, 0x33363c, 0x33363c},      RoleColor{QPalette::WindowText, 0xdfe2e7, 0x7d828b},
-    RoleColor{QPalette::Base, 0x232529, 0x2d3035},        RoleColor{QPalette::AlternateBase, 0x2a2c31, 0x2d3035},
+    RoleColor{QPalette::Window, 0x2c2f34, 0x2c2f34},      RoleColor{QPalette::WindowText, 0xdfe2e7, 0x7d828b},
+    RoleColor{QPalette::Base, 0x1f2125, 0x27292e},        RoleColor{QPalette::AlternateBase, 0x25272c, 0x27292e},
     RoleColor{QPalette::Text, 0xdfe2e7, 0x7d828b},        RoleColor{QPalette::PlaceholderText, 0x8a9099, 0x666b73},
-    RoleColor{QPalette::Button, 0x4d535d, 0x3b3f46},      RoleColor{QPalette::ButtonText, 0xeef0f3, 0x7d828b},
-    RoleColor{QPalette::BrightText, 0xffffff, 0xffffff},  RoleColor{QPalette::Light, 0x626975, 0x33363c},
+    RoleColor{QPalette::Button, 0x525965, 0x3b3f46},      RoleColor{QPalette::ButtonText, 0xeef0f3, 0x7d828b},
+    RoleColor{QPalette::BrightText, 0xffffff, 0xffffff},  RoleColor{QPalette::Light, 0x626975, 0x2c2f34},
     RoleColor{QPalette::Midlight, 0x565c67, 0x41454d},    RoleColor{QPalette::Mid, 0x454a53, 0x3b3f46},
-    RoleColor{QPalette::Dark, 0x3d424b, 0x3d424b},        RoleColor{QPalette::Shadow, 0x16171a, 0x16171a},
+    RoleColor{QPalette::Dark, 0x3e434c, 0x3e434c},        RoleColor{QPalette::Shadow, 0x191a1e, 0x191a1e},
     RoleColor{QPalette::Highlight, 0x2f7fd0, 0x48505c},   RoleColor{QPalette::HighlightedText, 0xffffff, 0xa9aeb6},
     RoleColor{QPalette::Link, 0x6db3f8, 0x7d828b},        RoleColor{QPalette::LinkVisited, 0xb39df3, 0x7d828b},
     RoleColor{QPalette::ToolTipBase, 0x1b1c20, 0x1b1c20}, RoleColor{QPalette::ToolTipText, 0xdfe2e7, 0xdfe2e7},
