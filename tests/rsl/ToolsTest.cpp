@@ -1,0 +1,143 @@
+#include "rsl/ShaderFiles.h"
+
+#include "kvcore/KvApp.h"
+#include "support/Files.h"
+#include "support/Printers.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+    std::string errors;
+};
+
+Outcome runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(kvApp->getHomePath() + "/bin/" + tool, arguments);
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::string errorsOfFile(const QByteArray& source)
+{
+    putFile(homeFile("a.sl"), source);
+    rsl::Diagnostics diagnostics;
+    EXPECT_FALSE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
+    return QString::fromStdString(rsl::format(diagnostics)).remove(QFileInfo(homeFile("a.sl")).path() + '/').toStdString();
+}
+
+} // namespace
+
+TEST(Tools, CompileAShaderAndListItsParameters)
+{
+    const QString source = homeFile("my shädérs/v1.2.sl");
+    putFile(homeFile("headers/values.h"), "#define HALF 0.5 // it's a comment\n");
+    putFile(source, "#include \"values.h\"\r\n#pragma nolint\r\n"
+                    "#ifdef LIT\r\nlight\r\n#else\r\nsurface\r\n#endif\r\n"
+                    R"(lamp(float Kd = HALF; output varying float occ = -1 / 4; color tint = color "hsv" (0, 0.75, 1);
+                        point to = point "shader" (0, 0, 1); normal up = (0, 1, 0); string name = "a \"b\"";
+                        matrix m = 2; color pair[2] = {0, 1};) {})");
+
+    const Outcome compiled = runTool("rslc", {"-DLIT", "-I" + homeFile("headers"), source});
+    EXPECT_EQ(compiled.exitCode, 0);
+    EXPECT_EQ(compiled.output + compiled.errors, "");
+
+    const Outcome info = runTool("shaderinfo", {homeFile("my shädérs/v1.2.rso")});
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_EQ(info.output, R"info(light "lamp"
+    "Kd" "parameter uniform float"
+        Default value: 0.5
+    "occ" "output parameter varying float"
+        Default value: -0.25
+    "tint" "parameter uniform color"
+        Default value: "rgb" [1 0.25 0.25]
+    "to" "parameter uniform point"
+        Default value: "shader" [0 0 1]
+    "up" "parameter uniform normal"
+        Default value: "current" [0 1 0]
+    "name" "parameter uniform string"
+        Default value: "a \"b\""
+    "m" "parameter uniform matrix"
+        Default value: matrix(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2)
+    "pair" "parameter uniform color[2]"
+        Default value: {color(0, 0, 0), color(1, 1, 1)}
+)info");
+}
+
+TEST(Tools, AFailedCompileLeavesNoOutput)
+{
+    const QString source = homeFile("a.sl");
+    const QString output = homeFile("other.rso");
+    putFile(source, "surface a() {}");
+    ASSERT_EQ(runTool("rslc", {"-o", output, source}).exitCode, 0);
+    ASSERT_TRUE(QFile::exists(output));
+
+    putFile(source, "surface a() {\nCi = x; }");
+    const Outcome failed = runTool("rslc", {"-o", output, source});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.errors, source.toStdString() + ":2: error: unknown variable 'x'\n");
+    EXPECT_FALSE(QFile::exists(output));
+
+    EXPECT_EQ(runTool("rslc", {"-o", source, source}).exitCode, 1);
+    EXPECT_TRUE(QFile::exists(source));
+    EXPECT_THAT(runTool("rslc", {homeFile("none.sl")}).errors, HasSubstr("cannot read"));
+    EXPECT_THAT(runTool("rslc", {}).errors, HasSubstr("usage"));
+    EXPECT_EQ(runTool("shaderinfo", {output}).exitCode, 1);
+}
+
+TEST(ShaderFiles, ErrorsNameTheLineThatTheUserWrote)
+{
+    putFile(homeFile("lib/good.h"), "#define TWICE(x) \\\n  (2 * (x))\n\n\n");
+    putFile(homeFile("lib/bad.h"), "\nfloat f() { return x; }\n");
+    EXPECT_EQ(errorsOfFile("#include \"lib/good.h\"\n/* two\nlines */\n#if 0\n" + QByteArray(30, '\n') +
+                           "#endif\nsurface a() {\nCi = TWICE(\n1);\nOi = x;\n}"),
+              "a.sl:39: error: unknown variable 'x'\n");
+    EXPECT_EQ(errorsOfFile("#include \"lib/bad.h\"\nsurface a() {}"), "lib/bad.h:2: error: unknown variable 'x'\n");
+    EXPECT_EQ(errorsOfFile("\n#include \"lib/none.h\"\nsurface a() {}"),
+              "a.sl:2: error: Can't open include file \"lib\\none.h\"\n");
+}
+
+TEST(ShaderFiles, ThePreprocessorCannotBeKeptBusy)
+{
+    constexpr int levels = 40;
+    for (int i = 0; i < levels; ++i)
+        putFile(homeFile(QString("%1.h").arg(i)), QString("#include \"%1.h\"\n").arg(i + 1).repeated(2).toLatin1());
+    putFile(homeFile(QString("%1.h").arg(levels)), QByteArray("float x;").repeated(500).append('\n').repeated(10));
+    EXPECT_THAT(errorsOfFile("#include \"0.h\"\n"), HasSubstr("expand without end"));
+}
+
+TEST(ShaderFiles, AFailedWriteIsAFailure)
+{
+    putFile(homeFile("a.sl"), "surface a() {}");
+    rsl::Diagnostics diagnostics;
+    EXPECT_FALSE(rsl::compileFile(homeFile("a.sl"), homeFile("no folder/a.rso"), diagnostics));
+    EXPECT_THAT(rsl::format(diagnostics), HasSubstr("cannot write a.rso"));
+}
+
+TEST(ShaderFiles, ADamagedShaderIsRefused)
+{
+    putFile(homeFile("a.sl"), "surface a(float k = 1) {}");
+    rsl::Diagnostics diagnostics;
+    ASSERT_TRUE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
+    const QByteArray intact = fileContent(homeFile("a.rso"));
+    QString error;
+    ASSERT_TRUE(rsl::loadProgram(homeFile("a.rso"), error));
+
+    for (const QByteArray& damaged : {QByteArray(), intact.chopped(4), QByteArray(intact).replace("k = 1", "k = 2")}) {
+        putFile(homeFile("a.rso"), damaged);
+        EXPECT_FALSE(rsl::loadProgram(homeFile("a.rso"), error));
+        EXPECT_TRUE(error.contains("damaged"));
+    }
+    EXPECT_FALSE(rsl::loadProgram(homeFile("none.rso"), error));
+    EXPECT_TRUE(error.contains("missing"));
+}
