@@ -1,7 +1,7 @@
 #include "rsl/Preprocessor.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -35,6 +35,29 @@ void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
         diagnostics.push_back({match.captured(1).toStdString(), std::max(1, match.captured(2).toInt()),
                                match.captured(3).trimmed().toStdString()});
     }
+}
+
+/// mcpp names a file that it found beside its includer as the "#include" did, which tells a reader no folder.
+QByteArray withFullPaths(const QByteArray& output)
+{
+    QByteArray result;
+    QStringList open; // the chain of includes
+    for (const QByteArray& line : output.split('\n')) {
+        const int quote = line.startsWith("#line ") ? line.indexOf('"') : -1;
+        if (quote < 0) {
+            result += line + '\n';
+            continue;
+        }
+        const QString name = QString::fromUtf8(line.mid(quote + 1, line.lastIndexOf('"') - quote - 1));
+        const auto isNamed = [&](const QString& path) { return path == name || path.endsWith('/' + name); };
+        const bool enters = line.startsWith("#line 1 ") || std::ranges::none_of(open, isNamed);
+        if (enters)
+            open << (open.isEmpty() ? name : QFileInfo(open.last()).dir().filePath(name));
+        while (open.size() > 1 && !isNamed(open.last()))
+            open.removeLast();
+        result += line.left(quote + 1) + open.last().toUtf8() + "\"\n";
+    }
+    return result;
 }
 
 /// False when the process had to be killed.
@@ -89,7 +112,7 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
         return std::nullopt;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return failure("the preprocessor failed");
-    return output.toStdString();
+    return withFullPaths(output).toStdString();
 }
 
 } // namespace rsl

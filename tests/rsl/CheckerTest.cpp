@@ -94,7 +94,8 @@ TEST(Checker, ReportsEachFaultOnceAndGoesOn)
 TEST(Checker, AcceptsWhatGeneratedSourcesLookLike)
 {
     const char* sources[] = {
-        "surface _(\n\tnormal N = normal( 0, 0, 0 );\n\tmatrix m;\n\toutput varying float ___iV0 = (1.0 == 1.0);\n\t)\n{\n}",
+        "surface _(\n\tnormal N = normal( 0, 0, 0 );\n\tmatrix m;\n\toutput varying float ___iV0 = (1.0 == "
+        "1.0);\n\t)\n{\n}",
         "surface a() { float noise(s);\ncolor texture(\"a\", s);\ncolor( 1, 2, 3 );\n(s + t);\n; Ci = --1 - -s; }",
         "surface a() { Ci = ((s) ?1 : Cs) * (N.I) * ((\"a\" != \"\") && s ? 1 : 0); { Oi = (1, 0, 0) * s; } }",
         "surface a() { Ci = spline(\"\", s, 1, 2) + float pnoise(s, t, 4) + max(s, Cs, 1, 2) + xcomp(Cs); }",
@@ -134,7 +135,8 @@ TEST(Checker, RefusesSourcesNestedBeyondItsStack)
                                   repeated("if (s) ; else ", deep),
                                   repeated("void f() {", deep)};
     for (const std::string& body : bodies)
-        EXPECT_THAT(errorsOf("surface a() { " + (body[0] == 'f' ? "s = " + body : body)), HasSubstr("nested too deeply"))
+        EXPECT_THAT(errorsOf("surface a() { " + (body[0] == 'f' ? "s = " + body : body)),
+                    HasSubstr("nested too deeply"))
             << body.substr(0, 20);
 
     EXPECT_EQ(redOf("Ci = " + repeated("(1 + ", 400) + "s" + repeated(")", 400) + ";")[2], 400.5F);
@@ -145,7 +147,8 @@ TEST(Checker, RefusesCallsThatGrowWithoutBound)
     const auto chain = [](int length, int callsEach) {
         std::string source = "void f0() { s += 1; }\n";
         for (int i = 1; i <= length; ++i)
-            source += "void f" + std::to_string(i) + "() {" + repeated("f" + std::to_string(i - 1) + "();", callsEach) + "}\n";
+            source += "void f" + std::to_string(i) + "() {" + repeated("f" + std::to_string(i - 1) + "();", callsEach) +
+                      "}\n";
         return source + "surface a() { f" + std::to_string(length) + "(); }";
     };
     EXPECT_THAT(errorsOf(chain(60, 2)), HasSubstr("too large"));

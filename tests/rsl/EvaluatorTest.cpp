@@ -49,7 +49,8 @@ TEST(Evaluator, CallsFunctions)
         {"float f() { return 1; } color f() { return 2; } float a = f(); Ci = f(); Ci += 10 * a + 100 * float f();",
          {112, 112, 112, 112}},
         {"float sin(float x) { return x; } Ci = sin(n);", {0, 1, 2, 3}},
-        {"void last(output float a[]) { a[arraylength(a) - 1] = 4; } float b[2 + 1]; last(b); Ci = b[2];", {4, 4, 4, 4}},
+        {"void last(output float a[]) { a[arraylength(a) - 1] = 4; } float b[2 + 1]; last(b); Ci = b[2];",
+         {4, 4, 4, 4}},
         {"void set(output float a) { a = 9; } float b[4]; set(b[n]); Ci = b[2];", {0, 0, 9, 0}},
     };
     for (const auto& [statements, expected] : cases)
@@ -110,7 +111,8 @@ TEST(Evaluator, BindsParametersInShaderSpace)
         {
             Ci = (twice, name == "set", comp(c, 2));
             Oi = color (given + own + direction);
-        })", glm::translate(glm::mat4(1), vec3(0, 0, 100)));
+        })",
+                                  glm::translate(glm::mat4(1), vec3(0, 0, 100)));
     EXPECT_TRUE(shader.set("k", Value::number(4)) && shader.set("c", Value::number(0.5F)));
     EXPECT_TRUE(shader.set("name", Value::string("set")));
     EXPECT_TRUE(shader.set("given", Value::triple(BaseType::Point, {0, 1, 0})));
@@ -163,7 +165,8 @@ TEST(Evaluator, ReportsAnIndexOutOfRangeAndGoesOn)
 
 TEST(Evaluator, StopsAnEndlessLoopAndSwitchesTheShaderOff)
 {
-    for (const std::string loop : {"while (s < 0.3) Ci += noise(P);", "string a = \"a\"; for (;;) a = format(\"%s%s%f\", a, a, random());"}) {
+    for (const std::string loop :
+         {"while (s < 0.3) Ci += noise(P);", "string a = \"a\"; for (;;) a = format(\"%s%s%f\", a, a, random());"}) {
         TestWorld world;
         Patch patch;
         patch.attach(Role::Surface, "surface stuck() { Ci = 1; " + loop + " }");

@@ -77,17 +77,19 @@ TEST(Library, Splines)
 
 TEST(Library, Geometry)
 {
-    expectValues({{"(xcomp(p), comp(p, 2 * x), zcomp(p))", {1.5F, 2, 0}},
-                  {"(length(p), distance(p, point(0, 2, 0)), length(normalize(p - p)))", {2.5F, 1.5F, 0}},
-                  {"normalize(p)", {0.6F, 0.8F, 0}},
-                  {"faceforward(p, -I) + faceforward(N, p, -p)", {-1.5F, -2, -1}},
-                  {"reflect(p, vector(0, 1, 0))", {1.5F, -2, 0}},
-                  {"refract(normalize(p), vector(0, -1, 0), x)", {0.3F, std::sqrt(0.91F), 0}},
-                  {"refract(normalize(p), vector(0, -1, 0), 2)", 0},
-                  {"(ptlined(0, point(9, 0, 0), p), ptlined(0, point(-9, 0, 0), p), ptlined(0, 0, p))", {2, 2.5F, 2.5F}},
-                  {"rotate(p, PI / 2, point(1, 0, 0), point(1, 0, 1))", {-1, 0.5F, 0}}},
-                 "point p = (3 * x, 2, 0);");
-    expectValues({{"p", {4, 0.5F, 6}}}, "point p; setxcomp(p, 4); setycomp(p, x); setzcomp(p, 1); setcomp(p, 2 * ceil(x), 6);");
+    expectValues(
+        {{"(xcomp(p), comp(p, 2 * x), zcomp(p))", {1.5F, 2, 0}},
+         {"(length(p), distance(p, point(0, 2, 0)), length(normalize(p - p)))", {2.5F, 1.5F, 0}},
+         {"normalize(p)", {0.6F, 0.8F, 0}},
+         {"faceforward(p, -I) + faceforward(N, p, -p)", {-1.5F, -2, -1}},
+         {"reflect(p, vector(0, 1, 0))", {1.5F, -2, 0}},
+         {"refract(normalize(p), vector(0, -1, 0), x)", {0.3F, std::sqrt(0.91F), 0}},
+         {"refract(normalize(p), vector(0, -1, 0), 2)", 0},
+         {"(ptlined(0, point(9, 0, 0), p), ptlined(0, point(-9, 0, 0), p), ptlined(0, 0, p))", {2, 2.5F, 2.5F}},
+         {"rotate(p, PI / 2, point(1, 0, 0), point(1, 0, 1))", {-1, 0.5F, 0}}},
+        "point p = (3 * x, 2, 0);");
+    expectValues({{"p", {4, 0.5F, 6}}},
+                 "point p; setxcomp(p, 4); setycomp(p, x); setzcomp(p, 1); setcomp(p, 2 * ceil(x), 6);");
     expectValues({{"(kr, kt, total)", {0.04F, 0.96F, 1}}, {"R + 2 * T", {0, 0, 1}}},
                  "float kr, kt, total; vector R, T; fresnel(vector(1, 0, 0.1), N, 2, total, kt);"
                  "fresnel(vector(0, 0, x), N, 1 / 1.5, kr, kt, R, T);");
@@ -138,7 +140,8 @@ TEST(Library, ColorSpaces)
 
 TEST(Library, NoiseIsSmoothAndFillsItsRange)
 {
-    for (const std::string call : {"noise(x)", "noise(x, 0.3 * x)", "noise(P + x)", "noise(P + x, x)", "pnoise(x, 50)"}) {
+    for (const std::string call :
+         {"noise(x)", "noise(x, 0.3 * x)", "noise(P + x)", "noise(P + x, x)", "pnoise(x, 50)"}) {
         TestWorld world;
         const vec3 found = Patch().shade(world, "float f(float x) { return " + call + R"(; }
             float i, low = 1, high = 0, jump = 0;
@@ -149,18 +152,20 @@ TEST(Library, NoiseIsSmoothAndFillsItsRange)
         EXPECT_TRUE(found.x >= 0 && found.x < 0.35F && found.y > 0.65F && found.y <= 1 && found.z < 0.01F)
             << call << ": " << found.x << ' ' << found.y << ' ' << found.z;
     }
-    expectValues({{"noise(point(2 * x, 2, -3))", 0.5F},
-                  {"color pnoise(x, 0.3, 4, 3) - color pnoise(x - 8, 3.3, 4, 3)", 0},
-                  {"color pnoise(P + 0.2, point(2, 3, 4)) - color pnoise(P + (2.2, 3.2, -3.8), point(2, 3, 4))", 0},
-                  {"(cellnoise(x) == cellnoise(0.9), cellnoise(x) == cellnoise(-x), cellnoise(-0) == cellnoise(x))", {1, 0, 1}},
-                  {"(wnoise(P + 0.3, 0) != 0, wnoise(P + 0.3, x), 0)", {1, 0, 0}}});
+    expectValues(
+        {{"noise(point(2 * x, 2, -3))", 0.5F},
+         {"color pnoise(x, 0.3, 4, 3) - color pnoise(x - 8, 3.3, 4, 3)", 0},
+         {"color pnoise(P + 0.2, point(2, 3, 4)) - color pnoise(P + (2.2, 3.2, -3.8), point(2, 3, 4))", 0},
+         {"(cellnoise(x) == cellnoise(0.9), cellnoise(x) == cellnoise(-x), cellnoise(-0) == cellnoise(x))", {1, 0, 1}},
+         {"(wnoise(P + 0.3, 0) != 0, wnoise(P + 0.3, x), 0)", {1, 0, 0}}});
 }
 
 TEST(Library, Strings)
 {
     TestWorld world;
     redOf(R"(printf("%s|%5.2f|%-4d|%03d|%g|%c|%%|%f\n", concat("a", "b", "c"), PI, 2.9, -7, 0.5, color(1, 0, 0));
-             if (s > 0.3) printf(format("%.2f ", s));)", world);
+             if (s > 0.3) printf(format("%.2f ", s));)",
+          world);
     EXPECT_EQ(world.printed, "abc| 3.14|2   |-07|0.5|1.000000 0.000000 0.000000|%|\n0.50 0.75 ");
     expectValues({{"(match(\"^a.c\", \"abcd\"), match(\"^b\", \"abc\"), shadername() == \"test\")", {1, 0, 1}}});
 }

@@ -41,7 +41,8 @@ TEST(Lighting, ASpotShinesInItsConeOnThePositionAskedFor)
 {
     TestWorld world;
     world.addLight("light spot() { illuminate(point(0, 1.5, 4), vector(0, 0, 1), radians(40)) Cl = 1 / L.L; }");
-    EXPECT_THAT(redOf("illuminance(P) Ci += Cl + xcomp(L);", world), Pointwise(FloatNear(1e-5F), {1.0F, 0.3F, 0.0F, 0.0F}));
+    EXPECT_THAT(redOf("illuminance(P) Ci += Cl + xcomp(L);", world),
+                Pointwise(FloatNear(1e-5F), {1.0F, 0.3F, 0.0F, 0.0F}));
     EXPECT_THAT(redOf("Oi = diffuse(N); illuminance(point(0, 1.5, 6)) Ci += Cl;", world), Each(0.25F));
     // The light has run for only some points when the others ask.
     EXPECT_THAT(redOf("if (s > 0.1) Oi = diffuse(N); Ci = diffuse(N);", world)[0], 1);
@@ -55,9 +56,9 @@ TEST(Lighting, SelectsLightsByCategory)
     world.addLight(frontLight("100", "string __category = \"\"")).set("__category", Value::string("key"));
     world.addLight("light glow(string __category = \"ambient\") { Cl = 1000; }");
 
-    const std::pair<std::string, float> cases[] = {{"", 111},        {"key", 110},      {"warm", 10},
-                                                   {"-warm", 101},   {"key&-warm", 100}, {"ambient", 1000},
-                                                   {"warm|ambient", 1010}, {"*", 111},   {"ke", 0}};
+    const std::pair<std::string, float> cases[] = {
+        {"", 111},         {"key", 110},           {"warm", 10}, {"-warm", 101}, {"key&-warm", 100},
+        {"ambient", 1000}, {"warm|ambient", 1010}, {"*", 111},   {"ke", 0}};
     for (const auto& [category, sum] : cases)
         EXPECT_THAT(redOf("illuminance(\"" + category + "\", P, N, 1) Ci += Cl;", world), Each(sum)) << category;
     EXPECT_THAT(redOf("illuminance(P) { if (s == 0) continue; Ci += Cl; if (s < 0.6 && Ci == 11) break; }", world),

@@ -63,11 +63,13 @@ TEST(Textures, AreSampledOverWhatAPixelCovers)
         {"environment(\"echo\", vector(0, 3, 4))", {0, 0.6F, 0.8F}},
         {"float environment(\"echo\"[3], N, \"blur\", 0.1)", vec3(0.1F)},
         {"Du(float texture(\"echo\", 3 * s, t))", vec3(3)},
-        {"(textureinfo(\"echo\", \"resolution\", size), size[1], textureinfo(\"none\", \"resolution\", size))", {1, 32, 0}},
+        {"(textureinfo(\"echo\", \"resolution\", size), size[1], textureinfo(\"none\", \"resolution\", size))",
+         {1, 32, 0}},
     };
     WalledWorld world;
     for (const auto& [expression, expected] : cases) {
-        const auto colors = Patch().shade(world, "string names[2] = {\"\", \"echo\"}; float size[2]; Ci = " + expression + ';');
+        const auto colors =
+            Patch().shade(world, "string names[2] = {\"\", \"echo\"}; float size[2]; Ci = " + expression + ';');
         EXPECT_TRUE(isNear(colors[1], expected, 1e-5F)) << expression;
     }
     EXPECT_THAT(world.warnings, testing::IsEmpty());
@@ -76,7 +78,8 @@ TEST(Textures, AreSampledOverWhatAPixelCovers)
 TEST(Textures, AMissingOneIsBlackAndReported)
 {
     WalledWorld world;
-    EXPECT_THAT(redOf("Ci = texture(s < 0.3 ? \"echo\" : s < 0.6 ? \"lost\" : \"\", 1, 1);", world), ElementsAre(1, 1, 0, 0));
+    EXPECT_THAT(redOf("Ci = texture(s < 0.3 ? \"echo\" : s < 0.6 ? \"lost\" : \"\", 1, 1);", world),
+                ElementsAre(1, 1, 0, 0));
     EXPECT_THAT(world.warnings, ElementsAre(HasSubstr("\"lost\" is missing")));
 }
 
@@ -86,7 +89,8 @@ TEST(Rays, FindWhatLiesInTheirWay)
         {"Ci = trace(P, N);", {0, 0, 1, 1}},
         {"Ci = min(float trace(P, 7 * N), 100);", {100, 100, 2, 2}},
         {"Ci = trace(P, N - N);", {0, 0, 0, 0}},
-        {"float hit; color o; Ci = environment(\"raytrace\", N, \"occlusion\", hit, \"opacity\", o) + hit + o;", {0, 0, 2.75F, 2.75F}},
+        {"float hit; color o; Ci = environment(\"raytrace\", N, \"occlusion\", hit, \"opacity\", o) + hit + o;",
+         {0, 0, 2.75F, 2.75F}},
         {"Ci = environment(\"raytrace\", N, \"maxdist\", 1);", {0, 0, 0, 0}},
         {"Ci = transmission(P, P + 3 * N);", {1, 1, 0.25F, 0.25F}},
         {"Ci = transmission(P, P + N);", {1, 1, 1, 1}},
@@ -116,9 +120,8 @@ TEST(Rays, OcclusionMatchesTheFormFactor)
         covered.push_back((1 + x / std::sqrt(x * x + 4)) / 2);
 
     WalledWorld world;
-    for (const char* statements :
-         {"Ci = occlusion(P, N, 1000);", "Ci = indirectdiffuse(P, N, 1000);",
-          "float o; indirectdiffuse(P, N, 1000, \"float occlusion\", o); Ci = o;"})
+    for (const char* statements : {"Ci = occlusion(P, N, 1000);", "Ci = indirectdiffuse(P, N, 1000);",
+                                   "float o; indirectdiffuse(P, N, 1000, \"float occlusion\", o); Ci = o;"})
         EXPECT_THAT(redOf(statements, world), Pointwise(FloatNear(0.01F), covered)) << statements;
     EXPECT_THAT(redOf("Ci = occlusion(P, N, 64, \"coneangle\", 0.1);", world), ElementsAre(0, 0, 1, 1));
 
@@ -130,9 +133,9 @@ TEST(Rays, OcclusionMatchesTheFormFactor)
 
 TEST(Rays, WhatNeedsBakedDataGivesZeroAndAWarning)
 {
-    for (const std::string call : {"subsurface(P)", "caustic(P, N)", "photonmap(\"a\", P, N, \"estimator\", 5)",
-                                   "bake3d(\"a\", \"\", P, N, \"radius\", 1)", "shadow(\"map\", P)",
-                                   "occlusion(P, N, 9, \"pointbased\", 1)"}) {
+    for (const std::string call :
+         {"subsurface(P)", "caustic(P, N)", "photonmap(\"a\", P, N, \"estimator\", 5)",
+          "bake3d(\"a\", \"\", P, N, \"radius\", 1)", "shadow(\"map\", P)", "occlusion(P, N, 9, \"pointbased\", 1)"}) {
         WalledWorld world;
         EXPECT_THAT(redOf("Ci = 1 + " + call + ';', world), Each(1)) << call;
         EXPECT_THAT(world.warnings, ElementsAre(HasSubstr("needs baked data"))) << call;

@@ -33,7 +33,9 @@ std::string errorsOfFile(const QByteArray& source)
     putFile(homeFile("a.sl"), source);
     rsl::Diagnostics diagnostics;
     EXPECT_FALSE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
-    return QString::fromStdString(rsl::format(diagnostics)).remove(QFileInfo(homeFile("a.sl")).path() + '/').toStdString();
+    return QString::fromStdString(rsl::format(diagnostics))
+        .remove(QFileInfo(homeFile("a.sl")).path() + '/')
+        .toStdString();
 }
 
 } // namespace
@@ -98,11 +100,13 @@ TEST(Tools, AFailedCompileLeavesNoOutput)
 TEST(ShaderFiles, ErrorsNameTheLineThatTheUserWrote)
 {
     putFile(homeFile("lib/good.h"), "#define TWICE(x) \\\n  (2 * (x))\n\n\n");
-    putFile(homeFile("lib/bad.h"), "\nfloat f() { return x; }\n");
+    putFile(homeFile("lib/bad.h"), "#include \"worse.h\"\nfloat f() { return x; }\n");
+    putFile(homeFile("lib/worse.h"), "float g() { return y; }\n");
     EXPECT_EQ(errorsOfFile("#include \"lib/good.h\"\n/* two\nlines */\n#if 0\n" + QByteArray(30, '\n') +
                            "#endif\nsurface a() {\nCi = TWICE(\n1);\nOi = x;\n}"),
               "a.sl:39: error: unknown variable 'x'\n");
-    EXPECT_EQ(errorsOfFile("#include \"lib/bad.h\"\nsurface a() {}"), "lib/bad.h:2: error: unknown variable 'x'\n");
+    EXPECT_EQ(errorsOfFile("#include \"lib/bad.h\"\nsurface a() {}"),
+              "lib/worse.h:1: error: unknown variable 'y'\nlib/bad.h:2: error: unknown variable 'x'\n");
     EXPECT_EQ(errorsOfFile("\n#include \"lib/none.h\"\nsurface a() {}"),
               "a.sl:2: error: Can't open include file \"lib\\none.h\"\n");
 }
