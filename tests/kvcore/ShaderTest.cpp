@@ -145,7 +145,7 @@ TEST_F(Shaders, TheHeadLampShinesUntilThereIsALight)
 {
     kvScene->addNode(std::make_unique<KvLight>());
     KvSceneSnapshot snapshot = capture();
-    ASSERT_EQ(snapshot.lights.size(), 1U);
+    ASSERT_EQ(snapshot.lights.size(), 2U);
     EXPECT_EQ(snapshot.lights[0].toWorld, snapshot.camera.lens.toWorld);
 
     kvScene->addNode(std::make_unique<KvShaderLight>());

@@ -151,7 +151,7 @@ TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
         KvMaterial* paint = shading("Ci = 1 + ambient();");
         attach(*paint);
         addWall(0, 10, paint);
-        addWall(20, 100, nullptr);
+        addWall(20, 100, nullptr)->setCastsShadows(false);
         EXPECT_THAT(renderMiddle(), isGrey(1));
         EXPECT_THAT(log, testing::ElementsAre(testing::Truly([](const QString& m) { return m.contains("endless"); })));
     }

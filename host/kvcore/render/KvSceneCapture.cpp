@@ -3,6 +3,8 @@
 #include "kvcore/KvApp.h"
 #include "kvcore/render/KvRenderMgr.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 namespace {
 
 using Snapshot = KvSceneSnapshot;
@@ -54,10 +56,20 @@ KvShaderValues standardTokens(const KvLight& light)
             {"lightColor", color}};
 }
 
-Snapshot::Light headLamp(const KvLens& lens)
+/// A light from the camera alone shows no shadows and little form. So half of the head lamp shines over the viewer's
+/// left shoulder, and the two halves together give a surface that faces the camera a light of 1.
+std::vector<Snapshot::Light> headLamp(const KvLens& lens)
 {
-    const KvShaderValues tokens{{"intensity", KvShaderValue::fromFloat(1)}};
-    return {{"Head Lamp", {{KvRSLShader::Light, KvHostShader::distantLight, {}, tokens}}, {}}, lens.toWorld};
+    const auto lamp = [](const glm::mat4& toWorld, KvShaderValues tokens) {
+        return Snapshot::Light{
+            {"Head Lamp", {{KvRSLShader::Light, KvHostShader::distantLight, {}, std::move(tokens)}}, {}}, toWorld};
+    };
+    const glm::vec3 shoulder = glm::normalize(glm::vec3(-0.75F, 0.65F, 1));
+    const glm::mat4 fromShoulder = glm::inverse(glm::lookAt(shoulder, glm::vec3(0), glm::vec3(0, 1, 0)));
+    return {lamp(lens.toWorld,
+                 {{"intensity", KvShaderValue::fromFloat(0.5)}, {"__nonspecular", KvShaderValue::fromFloat(1)}}),
+            lamp(lens.toWorld * fromShoulder, {{"intensity", KvShaderValue::fromFloat(0.5 / shoulder.z)},
+                                               {"shadowmap", KvShaderValue::fromString("raytrace")}})};
 }
 
 } // namespace
@@ -78,7 +90,7 @@ Snapshot KvSceneCapture::capture(KvCamera& camera, KvTime time)
             snapshot.lights.push_back(captureLight(*light));
     }
     if (snapshot.lights.empty())
-        snapshot.lights.push_back(headLamp(snapshot.camera.lens));
+        snapshot.lights = headLamp(snapshot.camera.lens);
     for (const PlacedShape& placed : shapesByPriority())
         snapshot.surfaces.push_back(captureSurface(*placed.node, *placed.shape));
     return snapshot;

@@ -12,7 +12,8 @@ namespace KvHostShader {
 inline constexpr char plastic[] = "kvplastic";
 
 // Lights at the origin of "shader" space that shine along its -Z and do not fade with distance. They take intensity,
-// lightcolor and shadowmap ("raytrace" for traced shadows); the spot light also spreadangle, its whole cone in degrees.
+// lightcolor and shadowmap ("raytrace" for traced shadows); the spot light also spreadangle, its whole cone in degrees,
+// and the distant light also __nonspecular.
 inline constexpr char distantLight[] = "kvdistantlight";
 inline constexpr char pointLight[] = "kvpointlight";
 inline constexpr char spotLight[] = "kvspotlight";
@@ -62,7 +63,7 @@ struct KvSceneSnapshot {
     };
 
     std::vector<Surface> surfaces;
-    /// A scene without a light of its own has a head lamp here.
+    /// A scene without a light of its own has the two lights of the head lamp here.
     std::vector<Light> lights;
     Camera camera;
     /// In seconds.

@@ -1,5 +1,5 @@
 /* The host's plain distant light, and its head lamp. */
-light kvdistantlight(float intensity = 1; color lightcolor = 1; string shadowmap = "")
+light kvdistantlight(float intensity = 1; color lightcolor = 1; string shadowmap = ""; float __nonspecular = 0)
 {
     solar(vector "shader" (0, 0, -1), 0)
     {
