@@ -11,6 +11,7 @@ using NodeShaders = SceneFixture;
 
 namespace {
 
+constexpr int oldVersion = 0x0203035B;
 constexpr char tone[] = "Imager Tinctor/Imager/Tone";
 constexpr char noCamera[] = "This action requires a camera within the scene to be selected.";
 constexpr char viewCamera[] = "The current camera is a view camera. Please select another camera.";
@@ -153,7 +154,6 @@ TEST_F(NodeShaders, AMissingOrBrokenDefinitionLeavesTheSceneAlone)
 
 TEST_F(NodeShaders, AnOlderHostReplacesAllOfACamerasShaders)
 {
-    constexpr int oldVersion = 0x0203035B;
     const KvShaderDefinition& fog = samples.makeScripted(Volume, "Fog");
     applyVolumeToCamera("Main", &fog, nullptr, VolumeType::Interior, true, false);
 
@@ -164,10 +164,17 @@ TEST_F(NodeShaders, AnOlderHostReplacesAllOfACamerasShaders)
     expectBox("Assignment Error", "Use of custom Volume shaders requires Halvane 2.3.3.159 or newer.");
     EXPECT_TRUE(runOnHostVersion(oldVersion, fileContent(fog.getPresetScriptPath("/Global/Exterior"))));
     EXPECT_THAT(shadersOf("Main"), ElementsAre("VolumeExterior Tinctor/Volume/Fog"));
+}
 
+TEST_F(NodeShaders, AnOlderHostWarnsAboutLightsOrHasNoShaderLightsAtAll)
+{
     addNode<KvPointLight>("Bulb", true);
     QString code = fileContent(samples.makeScripted(Light, "Lamp", LightType::Spot).getPresetScriptPath());
     code.replace("var g_bFORCE_REPLACE = undefined;", "var g_bFORCE_REPLACE = true;");
+    expectBox("Type Error", "The KvShaderLight type is not available.");
+    EXPECT_TRUE(runHostScript("var KvShaderLight;" + code));
+    EXPECT_NE(kvScene->findNode("Bulb"), nullptr);
+
     expectBox("Assignment Error", "custom Light shaders requires Halvane 2.3.3.159 or newer. Will replace whole");
     EXPECT_TRUE(runOnHostVersion(oldVersion, code));
     EXPECT_THAT(shadersOf("Lamp"), ElementsAre("Light Tinctor/Light/Lamp"));
