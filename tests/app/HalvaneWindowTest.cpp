@@ -1,0 +1,176 @@
+#include "app/window/DefaultScene.h"
+#include "app/window/HalvaneWindow.h"
+#include "kvcore/KvApp.h"
+#include "kvcore/image/KvImageMgr.h"
+#include "kvcore/interface/KvPane.h"
+#include "kvcore/interface/KvPaneDock.h"
+#include "kvcore/scene/KvScene.h"
+#include "kvcore/viewport/Kv3DViewport.h"
+#include "kvcore/widgets/KvColorWgt.h"
+#include "support/Dialogs.h"
+#include "support/Files.h"
+#include "support/HostScripts.h"
+#include "support/Printers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+namespace {
+
+struct Halvane : testing::Test {
+    Halvane()
+    {
+        loadDefaultScene();
+        window.resize(1280, 800);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    template <class Widget>
+    [[nodiscard]] Widget& partOf(const QString& paneClass) const
+    {
+        return *window.findPaneDock(paneClass)->findChild<Widget*>();
+    }
+
+    [[nodiscard]] QTreeWidgetItem* listed(const QString& name) const
+    {
+        QApplication::processEvents();
+        return partOf<QTreeWidget>("ScenePane").findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    }
+
+    void clickListed(const QString& name) const
+    {
+        auto& list = partOf<QTreeWidget>("ScenePane");
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(listed(name)).center());
+    }
+
+    /// The field of the property form that edits a property; null when there is none.
+    template <class Field>
+    [[nodiscard]] Field* field(const QString& property) const
+    {
+        QApplication::processEvents();
+        const auto* editor = partOf<QScrollArea>("PropertyPane").widget()->findChild<QWidget*>(property);
+        return editor ? editor->findChild<Field*>() : nullptr;
+    }
+
+    static KvMaterial& surface(const QString& name) { return *kvScene->findNode(name)->getMaterials().first(); }
+
+    HalvaneWindow window;
+};
+
+void typeInto(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST_F(Halvane, OpensTheModuleThroughItsTwoExportsAndFitsItsSize)
+{
+    ASSERT_TRUE(window.openPlugin(TINCTOR_MODULE));
+    QApplication::processEvents();
+
+    const KvPaneDock* dock = window.findPaneDock("KvTinctorPane");
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->getPane()->isVisible());
+    EXPECT_EQ(window.size(), QSize(1280, 800));
+    QStringList options;
+    for (const QAction* action : dock->getOptionsMenu()->actions())
+        options << action->text();
+    EXPECT_THAT(options, testing::ElementsAre("Reset Shader", "", "Restore Default Examples"));
+    EXPECT_TRUE(runHostScript("check(new TPigmentorNode().getName() == 'SS__PigmentorNode__', 'marker');"));
+    EXPECT_EQ(QLibrary::resolve(TINCTOR_MODULE, "_ZN13KvTinctorPane16staticMetaObjectE"), nullptr);
+}
+
+TEST_F(Halvane, SaysWhyAModuleCannotBeUsedAndGoesOn)
+{
+    putFile(homeFile("garbage.so"), "not a module");
+    const std::pair<QString, const char*> modulesAndReasons[]{{homeFile("missing.so"), "missing.so"},
+                                                              {homeFile("garbage.so"), "garbage.so"},
+                                                              {MODULE_WITH_NO_DEFINITION, "does not export"},
+                                                              {MODULE_WITH_OTHER_SDK, "SDK 3.1.0.0"}};
+    for (const auto& [path, reason] : modulesAndReasons) {
+        expectBox("Plug-in Error", reason);
+        EXPECT_FALSE(window.openPlugin(path));
+    }
+}
+
+TEST_F(Halvane, TheListAndTheViewportShareOneSelection)
+{
+    clickListed("Box");
+    EXPECT_TRUE(surface("Box").isSelected());
+    EXPECT_FALSE(surface("Sphere").isSelected());
+
+    kvScene->addNode(std::make_unique<KvSpotLight>())->setName("Key");
+    clickListed("Key");
+    EXPECT_EQ(kvScene->getNumSelectedLights(), 1);
+    EXPECT_FALSE(surface("Box").isSelected());
+
+    auto* view = window.findChild<Kv3DViewport*>();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    EXPECT_TRUE(listed("Sphere")->isSelected());
+    EXPECT_FALSE(listed("Key")->isSelected());
+}
+
+TEST_F(Halvane, TheFormSetsPropertiesOfEveryClass)
+{
+    KvMaterial& sphere = surface("Sphere");
+    auto* share = sphere.createProperty<KvFloatProperty>("Share");
+    share->setDisplayAsPercent(true);
+    share->setIsMappable(true);
+    auto* count = sphere.createProperty<KvIntProperty>("Count");
+    auto* flag = sphere.createProperty<KvBoolProperty>("Flag");
+    auto* tint = sphere.createProperty<KvColorProperty>("Tint");
+    auto* text = sphere.createProperty<KvStringProperty>("Text");
+    auto* choice = sphere.createProperty<KvEnumProperty>("Choice");
+    choice->addItem("one");
+    choice->addItem("two");
+    sphere.createProperty<KvFloatProperty>("Secret")->setHidden(true);
+
+    typeInto(field<QDoubleSpinBox>("Share"), "25");
+    typeInto(field<QDoubleSpinBox>("Count"), "-7");
+    typeInto(field<QLineEdit>("Text"), "raytrace");
+    field<QCheckBox>("Flag")->click();
+    field<KvColorWgt>("Tint")->setValue(Qt::cyan);
+    QTest::keyClick(field<QComboBox>("Choice"), Qt::Key_Down);
+    putFile(homeFile("grain.png"), {});
+    expectDialog<QFileDialog>([](QFileDialog& dialog) {
+        typeInto(dialog.findChild<QLineEdit*>("fileNameEdit"), homeFile("grain.png"));
+    });
+    field<QToolButton>("Share")->menu()->actions().first()->trigger();
+
+    EXPECT_DOUBLE_EQ(share->getValue(), 0.25);
+    EXPECT_EQ(share->getMapTexture(), kvApp->getImageMgr()->getImage(homeFile("grain.png")));
+    EXPECT_EQ(count->getValue(), -7);
+    EXPECT_EQ(text->getValue(), "raytrace");
+    EXPECT_TRUE(flag->getBoolValue());
+    EXPECT_EQ(tint->getColorValue(), QColor(Qt::cyan));
+    EXPECT_EQ(choice->getStringValue(), "two");
+    EXPECT_EQ(field<QDoubleSpinBox>("Secret"), nullptr);
+}
+
+TEST_F(Halvane, TheFormFollowsValuesAndAReplacedMaterialWithoutSettingAnything)
+{
+    auto replacement = std::make_unique<KvDefaultMaterial>();
+    const auto* unset = replacement->createProperty<KvFloatProperty>("Unset");
+    auto* gloss = replacement->createProperty<KvFloatProperty>("Gloss");
+    kvScene->findNode("Sphere")->getObject()->getShape(0)->replaceMaterial(&surface("Sphere"), std::move(replacement));
+
+    ASSERT_NE(field<QDoubleSpinBox>("Gloss"), nullptr);
+    gloss->setValue(0.123456789);
+    EXPECT_NEAR(field<QDoubleSpinBox>("Gloss")->value(), 0.1235, 1e-9);
+    EXPECT_EQ(gloss->getValue(), 0.123456789);
+    EXPECT_FALSE(unset->hasValue());
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "CatalogFixture.h"
+
+#include "catalog/TMyTextDrag.h"
+#include "common/StandardFolders.h"
+#include "content/Installers.h"
+#include "content/ScriptTemplates.h"
+#include "editors/KvNameBlockDlg.h"
+#include "kvcore/scene/KvScene.h"
+#include "kvcore/viewport/Kv3DViewport.h"
+#include "kvcore/viewport/KvViewport.h"
+#include "support/FakeRenderer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using enum KvRSLShader::ShaderType;
+
+/// The name of the catalog shader that an element has in that role; empty when it has none.
+QString shaderOn(const KvShaderOwner* owner, KvRSLShader::ShaderType role)
+{
+    for (const KvRSLShader* shader : owner->getShaders())
+        if (shader->getShaderType() == role && shader->getShaderFile().contains('/'))
+            return QFileInfo(shader->getShaderFile()).fileName();
+    return {};
+}
+
+void expectVolumeKind(const QString& kind)
+{
+    expectBox("Select type of volume shader", "to replace/add", kind);
+}
+
+/// A ball in the middle of the viewport, a box out of sight, a camera, and a shader of every kind in the catalog.
+struct Applying : CatalogFixture {
+    Applying()
+    {
+        installDefaultScripts(true);
+        loadScriptTemplates();
+        for (const char* path : {"Surface/Wood", "Displacement/Dents", "Volume/Fog", "Imager/Frame"})
+            putShader(path);
+        putShader("Light/Bulb", LightType::Point);
+        putShader("Light/Panel", LightType::Area);
+        load();
+
+        ballNode->addShape(KvShapeKind::Sphere);
+        boxNode->addShape(KvShapeKind::Box);
+        boxNode->setPosition({50, 0, 0});
+        KvCamera* camera = kvScene->addNode(std::make_unique<KvBasicCamera>());
+        camera->setName("Camera");
+        camera->lookAt({0, 0, 6}, {});
+        kvScene->setCurrentCamera(camera);
+        view->resize(200, 200);
+    }
+
+    [[nodiscard]] KvMaterial* ball() const { return ballNode->getMaterials().first(); }
+    [[nodiscard]] KvMaterial* box() const { return boxNode->getMaterials().first(); }
+
+    void choose(const QString& category, const QString& shader, const QString& entry) const
+    {
+        catalog.clickCategory(category);
+        catalog.iconMenu(shader, entry);
+    }
+
+    void resetShader(const QString& category) const
+    {
+        catalog.clickCategory(category);
+        catalog.doubleClickIcon("Reset Shader");
+    }
+
+    void dropOnBall(const QString& category, const QString& caption) const
+    {
+        catalog.clickCategory(category);
+        const auto drag = catalog.startDrag(caption);
+        ASSERT_TRUE(dragOver(*drag, view, onBall)) << caption;
+        dropOn(*drag, view, onBall);
+    }
+
+    ActiveFakeRenderer renderer;
+    KvNode* ballNode = kvScene->addNode(std::make_unique<KvNode>("Ball"));
+    KvNode* boxNode = kvScene->addNode(std::make_unique<KvNode>("Box"));
+    Kv3DViewport* view = window.getViewportMgr()->getActiveViewport()->get3DViewport();
+    const QPoint onBall{100, 100};
+    const QPoint onBackground{2, 2};
+};
+
+TEST_F(Applying, TheEntriesOfEachTypeNeedTheirTargetsSelected)
+{
+    const auto applyEntries = [this](const QString& category, const QString& shader) {
+        catalog.clickCategory(category);
+        const QStringList entries = catalog.iconMenu(shader);
+        return entries.mid(0, entries.indexOf("Compile Network") - 1).join('|');
+    };
+    EXPECT_EQ(applyEntries("Displacement", "Dents"), "(Apply to Selected Surface(s))");
+    EXPECT_EQ(applyEntries("Light", "Panel"), "(Apply Area Light to Selected Surface(s))");
+    EXPECT_EQ(applyEntries("Light", "Bulb"), "Create New Light...|(Replace Selected Light(s)...)");
+    const QString cameraEntries = "Create New Camera...|-|(Apply to Selected Camera(s)...)|Apply to Current Camera...";
+    EXPECT_EQ(applyEntries("Imager", "Frame"), cameraEntries);
+    EXPECT_EQ(applyEntries("Volume", "Fog"), cameraEntries + "|(Apply to Selected Surface(s)...)");
+}
+
+TEST_F(Applying, WithoutASelectedSurfaceNothingIsCompiled)
+{
+    expectBox("Tinctor : Shader Assignment Error", "You must first select one or more surfaces to assign a shader.");
+    notebook.applyCatalogShader(&catalog.shader("Wood"), 0);
+    expectBox("Tinctor : Shader Assignment Error");
+    resetShader("Displacement");
+    expectBox("Select scope of volume shader", {}, "Surface(s)");
+    expectBox("Selection Error", "to reset a shader");
+    resetShader("Volume");
+    EXPECT_THAT(renderer->compiledSources, IsEmpty());
+}
+
+TEST_F(Applying, AShaderIsCompiledOnlyWhileItsMarkerOrPresetIsStale)
+{
+    const QString marker = getSupportPath() + "/Surface/Woodversion.kv";
+    const QByteArray current = QByteArray::fromHex("0f001801");
+    const auto compilesOnApply = [this] {
+        renderer->compiledSources.clear();
+        choose("Surface", "Wood", "Apply to Selected Surface(s)");
+        return !renderer->compiledSources.isEmpty();
+    };
+    ball()->select(true);
+
+    EXPECT_TRUE(compilesOnApply());
+    EXPECT_EQ(fileContent(marker), current);
+    EXPECT_FALSE(compilesOnApply());
+    for (const QByteArray& stale : {QByteArray::fromHex("0e001801"), current.left(3)}) {
+        putFile(marker, stale);
+        EXPECT_TRUE(compilesOnApply());
+    }
+    QFile::remove(getShaderPresetsPath("Surface/Wood.hvs"));
+    EXPECT_TRUE(compilesOnApply());
+}
+
+TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
+{
+    renderer->onCompile = [](const QString&, QString& errors) {
+        errors = "broken";
+        return false;
+    };
+    ball()->select(true);
+    expectBox("Shader Compile Error", "Error compiling shader:\nbroken");
+    choose("Surface", "Wood", "Apply to Selected Surface(s)");
+    EXPECT_EQ(shaderOn(ball(), Surface), "");
+    EXPECT_FALSE(QFile::exists(getSupportPath() + "/Surface/Woodversion.kv"));
+}
+
+TEST_F(Applying, SelectedSurfacesGetShadersOfEveryRoleAndLoseThemAgain)
+{
+    ball()->select(true);
+    choose("Surface", "Wood", "Apply to Selected Surface(s)");
+    choose("Displacement", "Dents", "Apply to Selected Surface(s)");
+    choose("Light", "Panel", "Apply Area Light to Selected Surface(s)");
+    expectVolumeKind("Atmosphere");
+    choose("Volume", "Fog", "Apply to Selected Surface(s)...");
+    expectDialog<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    choose("Volume", "Fog", "Apply to Selected Surface(s)...");
+
+    const std::pair<KvRSLShader::ShaderType, const char*> roles[]{{Surface, "Wood"},
+                                                                  {Displacement, "Dents"},
+                                                                  {LightArea, "Panel"},
+                                                                  {VolumeAtmosphere, "Fog"},
+                                                                  {VolumeInterior, "Fog"}};
+    for (const auto& [role, name] : roles) {
+        EXPECT_EQ(shaderOn(ball(), role), name);
+        EXPECT_EQ(shaderOn(box(), role), "");
+    }
+    EXPECT_TRUE(QFile::exists(getSupportPath() + "/Volume/Surface/Interior/Fogversion.kv"));
+
+    resetShader("Displacement");
+    EXPECT_EQ(shaderOn(ball(), Displacement), "");
+    expectDialog<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    resetShader("Volume");
+    EXPECT_EQ(shaderOn(ball(), VolumeAtmosphere), "");
+    EXPECT_EQ(shaderOn(ball(), VolumeInterior), "Fog");
+    resetShader("Surface");
+    EXPECT_NE(qobject_cast<KvDefaultMaterial*>(ball()), nullptr);
+}
+
+TEST_F(Applying, LightsAreMadeReplacedAndReset)
+{
+    expectNamePrompt("Create new Light", "Key");
+    choose("Light", "Bulb", "Create New Light...");
+    ASSERT_NE(kvScene->findNode("Key"), nullptr);
+    EXPECT_EQ(shaderOn(kvScene->findNode("Key"), Light), "Bulb");
+
+    kvScene->removeNode(kvScene->findNode("Key"));
+    kvScene->addNode(std::make_unique<KvSpotLight>())->select(true);
+    choose("Light", "Bulb", "Replace Selected Light(s)...");
+    ASSERT_EQ(kvScene->getNumLights(), 1);
+    EXPECT_EQ(shaderOn(kvScene->getLight(0), Light), "Bulb");
+
+    kvScene->getLight(0)->select(true);
+    resetShader("Light");
+    EXPECT_EQ(shaderOn(kvScene->getLight(0), Light), "");
+}
+
+TEST_F(Applying, TheCurrentAndTheSelectedCamerasGetImagersAndVolumes)
+{
+    choose("Imager", "Frame", "Apply to Current Camera...");
+    expectVolumeKind("Exterior");
+    choose("Volume", "Fog", "Apply to Current Camera...");
+    EXPECT_EQ(shaderOn(view->getCamera(), Imager), "Frame");
+    EXPECT_EQ(shaderOn(view->getCamera(), VolumeExterior), "Fog");
+    EXPECT_TRUE(QFile::exists(getSupportPath() + "/Volume/Global/Exterior/Fogversion.kv"));
+
+    kvScene->selectAllNodes(false);
+    KvCamera* added = kvScene->addNode(std::make_unique<KvBasicCamera>());
+    added->setName("Second");
+    added->select(true);
+    const auto second = [] { return kvScene->findNode("Second"); };
+    choose("Imager", "Frame", "Apply to Selected Camera(s)...");
+    expectVolumeKind("Atmosphere");
+    choose("Volume", "Fog", "Apply to Selected Camera(s)...");
+    EXPECT_EQ(shaderOn(second(), Imager), "Frame");
+    EXPECT_EQ(shaderOn(second(), VolumeAtmosphere), "Fog");
+
+    resetShader("Imager");
+    second()->select(true);
+    expectBox("Select scope of volume shader", {}, "Camera");
+    expectBox("Select type of Volume shader", {}, "Atmosphere");
+    resetShader("Volume");
+    EXPECT_EQ(shaderOn(second(), Imager) + shaderOn(second(), VolumeAtmosphere), "");
+    EXPECT_EQ(shaderOn(view->getCamera(), Imager), "Frame");
+}
+
+TEST_F(Applying, ANewCameraNeedsAnUnusedName)
+{
+    boxNode->setName("Fog 1");
+    const auto expectPrompt = [](const QString& proposed, const QString& answer) {
+        expectDialog<KvNameBlockDlg>([=](KvNameBlockDlg& dialog) {
+            EXPECT_EQ(dialog.m_name->text(), proposed);
+            dialog.m_name->setText(answer);
+            dialog.m_type->setCurrentText("Interior");
+            dialog.accept();
+        });
+    };
+    expectNamePrompt("Create new Camera", {});
+    choose("Volume", "Fog", "Create New Camera...");
+    EXPECT_THAT(renderer->compiledSources, IsEmpty());
+
+    expectPrompt("Fog 2", "Ball");
+    expectBox("Shader Execution Error", "already exists");
+    expectPrompt("Ball", "Misty");
+    choose("Volume", "Fog", "Create New Camera...");
+    expectNamePrompt("Create new Camera", "Framed");
+    choose("Imager", "Frame", "Create New Camera...");
+
+    ASSERT_EQ(kvScene->getNumCameras(), 3);
+    EXPECT_EQ(shaderOn(kvScene->findNode("Misty"), VolumeInterior), "Fog");
+    EXPECT_EQ(shaderOn(kvScene->findNode("Framed"), Imager), "Frame");
+}
+
+TEST_F(Applying, OnlyTheSurfaceUnderADragThatSuitsSurfacesLightsUp)
+{
+    auto drag = catalog.startDrag("Wood");
+    EXPECT_TRUE(dragOver(*drag, view, onBall));
+    EXPECT_TRUE(ball()->isHighlighted());
+    EXPECT_FALSE(dragOver(*drag, view, onBackground));
+    EXPECT_FALSE(ball()->isHighlighted());
+    dropOn(*drag, view, onBackground);
+    dragOver(*drag, view, onBall);
+    drag.reset();
+    EXPECT_FALSE(ball()->isHighlighted());
+    EXPECT_EQ(shaderOn(ball(), Surface), "");
+
+    for (const auto& [category, caption] : {std::pair{"Light", "Bulb"}, {"Imager", "Frame"}, {"Imager", "Reset Shader"}}) {
+        catalog.clickCategory(category);
+        EXPECT_FALSE(dragOver(*catalog.startDrag(caption), view, onBall)) << caption;
+    }
+}
+
+TEST_F(Applying, ADropActsOnTheSurfaceUnderItWhateverIsSelected)
+{
+    struct Case {
+        const char* category;
+        const char* name;
+        KvRSLShader::ShaderType role;
+    };
+    box()->select(true);
+    for (const auto& [category, name, role] : {Case{"Surface", "Wood", Surface},
+                                               {"Displacement", "Dents", Displacement},
+                                               {"Light", "Panel", LightArea},
+                                               {"Volume", "Fog", VolumeExterior}}) {
+        SCOPED_TRACE(name);
+        catalog.clickCategory(category);
+        catalog.iconMenu(name, "Compile Network");
+        for (const bool reset : {false, true}) {
+            if (role == VolumeExterior)
+                expectVolumeKind("Exterior");
+            dropOnBall(category, reset ? "Reset Shader" : name);
+            EXPECT_EQ(shaderOn(ball(), role), reset ? "" : name);
+            EXPECT_EQ(shaderOn(box(), role), "");
+        }
+    }
+    EXPECT_TRUE(box()->isSelected());
+    EXPECT_FALSE(ball()->isSelected() || ball()->isHighlighted());
+}
+
+} // namespace

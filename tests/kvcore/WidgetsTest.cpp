@@ -1,0 +1,82 @@
+#include "kvcore/widgets/KvBasicDialog.h"
+#include "kvcore/widgets/KvColorWgt.h"
+#include "kvcore/widgets/KvDynamicDividerWgt.h"
+#include "kvcore/widgets/KvStyle.h"
+#include "support/Dialogs.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BasicDialog, ItsContentComesFirstAndItsButtonsEndIt)
+{
+    KvBasicDialog dialog;
+    auto* field = new QLineEdit;
+    dialog.addWidget(field);
+
+    expectAnyDialog([field](QDialog& shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        EXPECT_EQ(shown.focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+
+    expectAnyDialog([](QDialog& shown) {
+        QTest::mouseClick(shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+TEST(Divider, KeepsThePreferredExtentAndFoldsOnADoubleClick)
+{
+    auto* left = new QWidget;
+    auto* right = new QWidget;
+    KvDynamicDividerWgt divider(left, right, nullptr, Qt::Vertical, {}, KvDynamicDividerWgt::ToggleBar);
+    divider.setResizeType(KvDynamicDividerWgt::KeepFirstExtent);
+    divider.setPreferredWidgetExtent(0, 145);
+    divider.show();
+    for (const int width : {400, 700}) {
+        divider.resize(width, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(left->size(), QSize(145, 300));
+    }
+
+    QTest::mouseDClick(divider.handle(1), Qt::LeftButton);
+    EXPECT_EQ(divider.sizes().first(), 0);
+    QTest::mouseDClick(divider.handle(1), Qt::LeftButton);
+    EXPECT_EQ(left->width(), 145);
+}
+
+TEST(ColorWidget, TakesTheChosenColourUnlessTheChoiceIsCancelled)
+{
+    KvColorWgt swatch(Qt::red);
+    const QSignalSpy changes(&swatch, &KvColorWgt::valueChanged);
+    for (const auto result : {QDialog::Rejected, QDialog::Accepted}) {
+        expectDialog<QColorDialog>([result](QColorDialog& dialog) {
+            dialog.setCurrentColor(Qt::blue);
+            static_cast<QDialog&>(dialog).done(result);
+        });
+        swatch.click();
+    }
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(swatch.grab().toImage().pixelColor(swatch.rect().center()), QColor(Qt::blue));
+}
+
+TEST(Style, AnswersTheCustomElementsAndHasASpacingUnderAnyOther)
+{
+    const int unit = QApplication::style()->pixelMetric(static_cast<QStyle::PixelMetric>(0xF0000000));
+    EXPECT_GT(unit, 0);
+    EXPECT_EQ(QApplication::style()->standardPixmap(static_cast<QStyle::StandardPixmap>(0xF00000FC)).height(), 91);
+
+    QApplication::setStyle(QStyleFactory::create("Windows"));
+    EXPECT_EQ(KvStyle::spacingUnit(), unit);
+    QApplication::setStyle(new KvStyle);
+}
+
+} // namespace
