@@ -60,12 +60,12 @@ void updateChildPaths(const KvShaderDefinition& folder)
     }
 }
 
-KvShaderDefinition* findBelow(KvShaderDefinition& node, const std::function<bool(const KvShaderDefinition&)>& matches)
+KvShaderDefinition* findBelow(KvShaderDefinition& node, const QString& path)
 {
-    if (matches(node))
+    if (node.filePath == path)
         return &node;
     for (int index = 0; index < node.getNumChildren(); ++index)
-        if (KvShaderDefinition* found = findBelow(*node.getChild(index), matches))
+        if (KvShaderDefinition* found = findBelow(*node.getChild(index), path))
             return found;
     return nullptr;
 }
@@ -98,11 +98,10 @@ void setFolderName(KvShaderDefinition& folder, const QString& name)
     updateChildPaths(folder);
 }
 
-KvShaderDefinition* findDefinition(const TypeRoots& roots,
-                                   const std::function<bool(const KvShaderDefinition&)>& matches)
+KvShaderDefinition* findDefinitionByPath(const TypeRoots& roots, const QString& path)
 {
     for (const auto& root : roots)
-        if (KvShaderDefinition* found = findBelow(*root, matches))
+        if (KvShaderDefinition* found = findBelow(*root, path))
             return found;
     return nullptr;
 }

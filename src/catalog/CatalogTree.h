@@ -2,8 +2,6 @@
 
 #include "definitions/KvShaderDefinition.h"
 
-#include <functional>
-
 // The catalog in memory: a tree of definitions for each shader type, which mirrors that type's folder on disk.
 
 using TypeRoots = std::vector<std::unique_ptr<KvShaderDefinition>>;
@@ -17,9 +15,8 @@ KvShaderDefinition* createFolderDefinition(KvShaderDefinition& parent, const QSt
 /// Lets a category and everything below it know that its directory has been renamed.
 void setFolderName(KvShaderDefinition& folder, const QString& name);
 
-/// The first node, depth first, that passes the test.
-[[nodiscard]] KvShaderDefinition* findDefinition(const TypeRoots& roots,
-                                                 const std::function<bool(const KvShaderDefinition&)>& matches);
+/// The category or shader with that directory or network file, or null.
+[[nodiscard]] KvShaderDefinition* findDefinitionByPath(const TypeRoots& roots, const QString& path);
 
 /// False for categories, type roots and the "Reset Shader" item.
 [[nodiscard]] bool isShader(const KvShaderDefinition& node);

@@ -12,7 +12,7 @@
 
 namespace {
 
-/// Shallow, so that the labels of the type roots fit the tree's first width.
+/// Shallow, as the tree is narrow.
 constexpr int levelIndentation = 14;
 
 } // namespace

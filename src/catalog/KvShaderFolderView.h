@@ -16,6 +16,9 @@ public:
     [[nodiscard]] static KvShaderDefinition* folderDefinition(QTreeWidgetItem* item);
     [[nodiscard]] KvShaderDefinition* currentDefinition() const { return folderDefinition(currentItem()); }
 
+    /// The width at which no label that is on show is cut short.
+    [[nodiscard]] int neededWidth() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
+
 public slots:
     // These act on the current item.
     void newFolder();

@@ -44,10 +44,11 @@ KvShaderNotebook::KvShaderNotebook(QWidget* parent, const QString& name, bool fl
 {
     designerPage->setObjectName(name + "DesignerPage");
     removeTab(designerTabIndex);
-    buildCatalogPage(name);
+    folderView->setSortingEnabled(false);
     connectViews();
     reloadUserBlocks(blockLibrary);
     reloadCatalog();
+    buildCatalogPage(name);
 
     const KvShaderDefinition& surfaces = *roots.front();
     if (surfaces.getNumChildren() > 0 && isShader(*surfaces.getChild(0)))
@@ -67,7 +68,6 @@ void KvShaderNotebook::buildCatalogPage(const QString& name)
     folderView->setObjectName(name + "FolderView");
     folderView->setMinimumSize(smallestFolderView);
     folderView->setHeaderLabel(tr("Shader Categories"));
-    folderView->setSortingEnabled(false);
 
     m_itemView->setObjectName(name + "ItemView");
     m_itemView->setMinimumSize(smallestItemView);
@@ -76,7 +76,7 @@ void KvShaderNotebook::buildCatalogPage(const QString& name)
                                             KvDynamicDividerWgt::ToggleBar);
     divider->setToggleDirection(KvDynamicDividerWgt::ToggleFirst);
     divider->setResizeType(KvDynamicDividerWgt::KeepFirstExtent);
-    divider->setPreferredWidgetExtent(0, folderViewWidth);
+    divider->setPreferredWidgetExtent(0, std::max(folderViewWidth, folderView->neededWidth()));
 
     catalogPage->setObjectName(name + "CatalogPage");
     auto* layout = new QHBoxLayout(catalogPage);
@@ -120,28 +120,17 @@ void KvShaderNotebook::clearCatalog()
 
 void KvShaderNotebook::restoreSelection(const QString& path, ShaderDefinitionType category)
 {
-    const KvShaderDefinition* node = path.isEmpty() ? nullptr : findDefinitionByPath(path);
+    const KvShaderDefinition* node = path.isEmpty() ? nullptr : findDefinitionByPath(roots, path);
     if (!node || !node->folderItem)
         node = std::ranges::find(roots, category, &KvShaderDefinition::categoryType)->get();
     folderView->setCurrentItem(node->folderItem);
     folderView->scrollToItem(node->folderItem);
 }
 
-KvShaderDefinition* KvShaderNotebook::findDefinitionByPath(const QString& path) const
-{
-    return findDefinition(roots, [&](const KvShaderDefinition& node) { return node.filePath == path; });
-}
-
-KvShaderDefinition* KvShaderNotebook::findDefinitionByName(ShaderDefinitionType type, const QString& name) const
-{
-    return findDefinition(roots,
-                          [&](const KvShaderDefinition& node) { return node.type == type && node.getName() == name; });
-}
-
 void KvShaderNotebook::addShaderFolder(const QString& folderName)
 {
     KvShaderDefinition& parent = *folderView->currentDefinition();
-    if (!findDefinitionByPath(parent.getFolderPath() + '/' + folderName))
+    if (!findDefinitionByPath(roots, parent.getFolderPath() + '/' + folderName))
         addFolderTreeItem(*parent.folderItem, *createFolderDefinition(parent, folderName));
     parent.folderItem->setExpanded(true);
 }

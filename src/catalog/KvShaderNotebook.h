@@ -36,9 +36,6 @@ public:
 
     [[nodiscard]] static NewVolumeCamera getNewCameraName(const QString& defaultName);
 
-    [[nodiscard]] KvShaderDefinition* findDefinitionByPath(const QString& path) const;
-    [[nodiscard]] KvShaderDefinition* findDefinitionByName(ShaderDefinitionType type, const QString& name) const;
-
     [[nodiscard]] KvShaderItemView* itemView() const { return m_itemView; }
 
     TUserBlockList blockLibrary;

@@ -61,8 +61,7 @@ TEST_F(Categories, AReloadKeepsTheSelectedOneOrFallsBackOnItsRoot)
     QDir(catalogFile("Light/Soft")).removeRecursively();
     for (int round = 0; round < 2; ++round) {
         notebook.reloadCatalog();
-        EXPECT_EQ(notebook.folderView->currentDefinition(),
-                  notebook.findDefinitionByName(ShaderDefinitionType::TypeRoot, "Light"));
+        EXPECT_EQ(notebook.folderView->currentDefinition()->label, "Light");
     }
 }
 

@@ -1,10 +1,13 @@
 #include "common/StandardFolders.h"
 #include "kvcore/KvApp.h"
+#include "kvcore/image/KvImageMgr.h"
 #include "kvcore/plugin/KvClassFactory.h"
+#include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
 #include "plugin/KvTinctor.h"
 #include "plugin/Module.h"
 #include "plugin/TPigmentorNode.h"
+#include "support/FakeRenderer.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 
@@ -114,6 +117,34 @@ TEST(StartUp, OverwritesTheContentOnlyWithoutACurrentMarker)
         EXPECT_TRUE(QFile::exists(removed));
     }
     EXPECT_EQ(KvTinctorPlugIn::instance, nullptr);
+}
+
+TEST(Rendering, EveryRendererGetsEnvironmentMapsOfLightsAndSurfaces)
+{
+    KvRenderer* early = kvApp->getRenderMgr()->getActiveRenderer();
+    const KvTinctor pane;
+    const ActiveFakeRenderer late;
+
+    KvElement* light = kvScene->addNode(std::make_unique<KvShaderLight>());
+    KvNode* ball = kvScene->addNode(std::make_unique<KvNode>());
+    KvElement* material = ball->addShape(KvShapeKind::Sphere, new KvShaderMaterial)->getMaterial();
+    QImage sky(8, 4, QImage::Format_RGB32);
+    sky.fill(Qt::blue);
+    QList<KvTexture*> textures;
+    for (KvElement* owner : {light, material}) {
+        const QString path = homeFile(QString("sky %1.png").arg(textures.size()));
+        ASSERT_TRUE(sky.save(path));
+        textures << kvApp->getImageMgr()->getImage(path);
+        owner->createProperty<KvImageProperty>("sky")->setValue(textures.last());
+        owner->createProperty<KvFloatProperty>("sky___envlatl");
+    }
+
+    for (KvRenderer* renderer : std::initializer_list<KvRenderer*>{early, late.get()}) {
+        renderer->beginRender(*kvScene->getCurrentCamera(), 0);
+        for (const KvTexture* texture : textures)
+            EXPECT_TRUE(texture->getRenderFilename().endsWith(".env")) << renderer->getName();
+        renderer->endRender();
+    }
 }
 
 TEST(SceneMarker, EverySceneHasOneThroughClearSaveAndLoad)

@@ -22,8 +22,8 @@ constexpr std::array Props{
     Prop{"Floor", KvShapeKind::Plane, {0, 0, 0}, {4, 1, 4}, 0, 0xd8d8d8},
 };
 
-constexpr glm::vec3 CameraPosition(0, 3.2F, 6.6F);
-constexpr glm::vec3 CameraTarget(0, 0.75F, 0);
+constexpr glm::vec3 CameraPosition(0, 3.3F, 6.6F);
+constexpr glm::vec3 CameraTarget(0, 0.9F, 0);
 
 void addProp(const Prop& prop)
 {

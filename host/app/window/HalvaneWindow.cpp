@@ -10,10 +10,12 @@
 
 namespace {
 
-constexpr QSize PreferredSize(1280, 800);
+constexpr QSize PreferredSize(1640, 960);
+/// The room that the window manager needs for its frame and title bar.
+constexpr QSize FrameAllowance(0, 32);
 // The first arrangement, as shares of the window.
-constexpr double PluginPaneWidth = 0.55;
-constexpr double ScenePaneWidth = 0.17;
+constexpr double PluginPaneWidth = 0.57;
+constexpr double ScenePaneWidth = 0.15;
 constexpr double LowerPanesHeight = 0.43;
 
 } // namespace
@@ -23,7 +25,7 @@ HalvaneWindow::HalvaneWindow()
       m_propertyDock(addPane(std::make_unique<PropertyPane>(), Qt::BottomDockWidgetArea))
 {
     setWindowTitle(tr("Halvane"));
-    resize(PreferredSize.boundedTo(screen()->availableSize()));
+    resize(PreferredSize.boundedTo(screen()->availableSize() - FrameAllowance));
 }
 
 bool HalvaneWindow::openPlugin(const QString& path)

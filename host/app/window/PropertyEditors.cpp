@@ -119,8 +119,11 @@ QWidget* createTextEditor(KvStringProperty& property)
     return field;
 }
 
-QString askForPath(const KvFileProperty& property, QWidget* parent)
+// No dialog is a child of an editor: the form may be rebuilt, and the property deleted, while it is open.
+
+QString askForPath(const KvFileProperty& property)
 {
+    QWidget* parent = kvApp->getDialogParent();
     switch (property.getType()) {
     case KvFileProperty::Dir:
         return QFileDialog::getExistingDirectory(parent, property.getLabel(), property.getValue());
@@ -136,8 +139,8 @@ QWidget* createBrowseButton(KvFileProperty& property)
 {
     auto* button = new QToolButton;
     button->setText(QStringLiteral("…"));
-    QObject::connect(button, &QToolButton::clicked, &property, [alive = QPointer(&property), button] {
-        if (const QString path = askForPath(*alive, button); alive && !path.isEmpty())
+    QObject::connect(button, &QToolButton::clicked, &property, [alive = QPointer(&property)] {
+        if (const QString path = askForPath(*alive); alive && !path.isEmpty())
             alive->setValue(path);
     });
     return button;
@@ -150,8 +153,8 @@ QToolButton* createMapButton(Property& property, KvTexture* (Property::*get)() c
     auto* button = new QToolButton;
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(new QMenu(button));
-    button->menu()->addAction(translated("Choose Image..."), &property, [alive = QPointer(&property), button, set] {
-        const QString path = QFileDialog::getOpenFileName(button, alive->getLabel());
+    button->menu()->addAction(translated("Choose Image..."), &property, [alive = QPointer(&property), set] {
+        const QString path = QFileDialog::getOpenFileName(kvApp->getDialogParent(), alive->getLabel());
         if (alive && !path.isEmpty())
             std::invoke(set, *alive, kvApp->getImageMgr()->getImage(path));
     });

@@ -120,11 +120,6 @@ void PropertyPane::refresh()
     const int scrollPosition = element == m_element ? m_scrollArea->verticalScrollBar()->value() : 0;
     m_element = element;
 
-    // The old form may be running a file or colour dialog.
-    if (QWidget* old = m_scrollArea->takeWidget()) {
-        old->setParent(this);
-        old->deleteLater();
-    }
     QWidget* form = element ? createForm(*element) : createHint();
     m_scrollArea->setWidget(form);
     m_scrollArea->verticalScrollBar()->setValue(scrollPosition);

@@ -117,6 +117,7 @@ void ScenePane::showSceneSelection()
     const QScopedValueRollback synchronizing(m_synchronizing, true);
     for (QTreeWidgetItemIterator item(m_tree); *item; ++item)
         (*item)->setSelected(isSelected(elementOf(*item)));
+    m_tree->setCurrentItem(m_tree->selectedItems().value(0), 0, QItemSelectionModel::NoUpdate);
 }
 
 void ScenePane::selectInScene()

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -39,6 +40,8 @@ void KvColorWgt::paintEvent(QPaintEvent* event)
 
 void KvColorWgt::choose()
 {
-    if (const QColor chosen = QColorDialog::getColor(m_color, this); chosen.isValid())
+    // A form may replace its swatches while the dialog is open.
+    const QPointer alive(this);
+    if (const QColor chosen = QColorDialog::getColor(m_color, window()); alive && chosen.isValid())
         setValue(chosen);
 }
