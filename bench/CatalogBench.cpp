@@ -1,3 +1,4 @@
+#include "blocks/catalogue/BuiltinCatalogue.h"
 #include "catalog/KvShaderNotebook.h"
 #include "common/StandardFolders.h"
 #include "definitions/NetworkFile.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
+
+#include <ranges>
 
 namespace {
 
@@ -35,6 +38,9 @@ void load(benchmark::State& state)
     QDir(getDataPath()).removeRecursively();
     QDir().mkpath(folder);
     Network network;
+    for (const BuiltinId id : builtinBlocksOf(BuiltinGroup::Functions) | std::views::take(blocksPerShader / 2))
+        network.add(id);
+    network.add(BuiltinId::MacroPlastic);
     network.addChain(blocksPerShader - network.blocks.size());
     for (int number = 0; number < state.range(0); ++number)
         if (!writeNetworkFile(networkFilePath(folder, QString("Shader %1").arg(number)), {}, network.blocks))
@@ -51,6 +57,7 @@ void load(benchmark::State& state)
 }
 
 BENCHMARK(start)->Name("catalog/start")->Unit(benchmark::kMillisecond);
-BENCHMARK(load)->Name("catalog/load")->Arg(1000)->Unit(benchmark::kMillisecond);
+// One iteration, since a second would find the heap grown already.
+BENCHMARK(load)->Name("catalog/load")->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

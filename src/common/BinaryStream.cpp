@@ -4,6 +4,23 @@
 
 #include <QtEndian>
 
+#include <array>
+
+namespace {
+
+/// The files of a catalog repeat the same labels, help texts and macro bodies thousands of times. A text that was read
+/// lately shares its characters with the earlier copy, which spares most of the memory and time that loading takes.
+QString sharedText(std::string_view characters)
+{
+    static thread_local std::array<QString, 2048> recent;
+    QString& slot = recent[std::hash<std::string_view>()(characters) % recent.size()];
+    if (const QLatin1String text(characters.data(), static_cast<int>(characters.size())); slot != text)
+        slot = text;
+    return slot;
+}
+
+} // namespace
+
 std::string_view BinaryReader::take(int count)
 {
     const int taken = std::clamp(count, 0, bytesLeft());
@@ -24,9 +41,8 @@ QString BinaryReader::readStreamString()
     const qint32 length = readInt();
     if (length <= 0 || length > maxStreamStringLength)
         return {};
-    std::string_view text = take(length);
-    text = text.substr(0, text.find('\0'));
-    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const std::string_view text = take(length);
+    return sharedText(text.substr(0, text.find('\0')));
 }
 
 QByteArray BinaryReader::readBytes(int count)

@@ -1,5 +1,5 @@
-#include "app/window/DefaultScene.h"
 #include "app/window/HalvaneWindow.h"
+#include "app/window/DefaultScene.h"
 #include "kvcore/KvApp.h"
 #include "kvcore/image/KvImageMgr.h"
 #include "kvcore/interface/KvPane.h"
@@ -144,9 +144,8 @@ TEST_F(Halvane, TheFormSetsPropertiesOfEveryClass)
     field<KvColorWgt>("Tint")->setValue(Qt::cyan);
     QTest::keyClick(field<QComboBox>("Choice"), Qt::Key_Down);
     putFile(homeFile("grain.png"), {});
-    expectDialog<QFileDialog>([](QFileDialog& dialog) {
-        typeInto(dialog.findChild<QLineEdit*>("fileNameEdit"), homeFile("grain.png"));
-    });
+    expectDialog<QFileDialog>(
+        [](QFileDialog& dialog) { typeInto(dialog.findChild<QLineEdit*>("fileNameEdit"), homeFile("grain.png")); });
     field<QToolButton>("Share")->menu()->actions().first()->trigger();
 
     EXPECT_DOUBLE_EQ(share->getValue(), 0.25);

@@ -266,7 +266,8 @@ TEST_F(Applying, OnlyTheSurfaceUnderADragThatSuitsSurfacesLightsUp)
     EXPECT_FALSE(ball()->isHighlighted());
     EXPECT_EQ(shaderOn(ball(), Surface), "");
 
-    for (const auto& [category, caption] : {std::pair{"Light", "Bulb"}, {"Imager", "Frame"}, {"Imager", "Reset Shader"}}) {
+    for (const auto& [category, caption] :
+         {std::pair{"Light", "Bulb"}, {"Imager", "Frame"}, {"Imager", "Reset Shader"}}) {
         catalog.clickCategory(category);
         EXPECT_FALSE(dragOver(*catalog.startDrag(caption), view, onBall)) << caption;
     }

@@ -1,3 +1,4 @@
+#include "../catalog/CatalogDriver.h"
 #include "designer/KvShaderEditor.h"
 #include "designer/KvShaderEditorClient.h"
 #include "kvcore/interface/KvMainWindow.h"
@@ -7,7 +8,6 @@
 #include "plugin/KvTinctor.h"
 #include "plugin/KvTinctorPane.h"
 #include "plugin/Module.h"
-#include "../catalog/CatalogDriver.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Printers.h"
