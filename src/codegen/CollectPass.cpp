@@ -19,11 +19,7 @@ bool isCalled(const TShaderBlock& block)
 /// Whether writing both blocks' definitions would define the same thing twice.
 bool defineTheSame(const TShaderBlock& a, const TShaderBlock& b)
 {
-    if (a.blockClass != b.blockClass)
-        return false;
-    if (a.blockClass == TBlockClass::Macro && !a.globalCode.isEmpty())
-        return a.globalCode == b.globalCode;
-    return isCalled(a) ? a.evalCode == b.evalCode : &a == &b;
+    return isCalled(a) ? a.blockClass == b.blockClass && a.evalCode == b.evalCode : &a == &b;
 }
 
 void addDefinition(const TShaderBlock& block, CollectPass& pass)

@@ -4,6 +4,7 @@
 #include "codegen/CollectPass.h"
 #include "codegen/Emission.h"
 #include "codegen/GenerationError.h"
+#include "codegen/GlobalCode.h"
 #include "codegen/MacroCreationMode.h"
 #include "codegen/ShaderSource.h"
 #include "common/FileHelpers.h"
@@ -88,9 +89,10 @@ QString inputNameFor(const TShaderInOutBase& port)
 
 void addInputFor(const TShaderInOutBase& port, TShaderBlock& macro)
 {
-    // A macro takes its arguments by position, also one that it passes on by name.
-    const TPortFlags flags =
-        (port.flags | TPortFlag::Required | TPortFlag::FixedVariable) & ~TPortFlags(TPortFlag::NamedArgument);
+    // A macro takes its arguments by position, also one that it passes on by name. And an input that is left
+    // unconnected becomes a shader parameter, which would not be declared if it were deferred.
+    using enum TPortFlag;
+    const TPortFlags flags = (port.flags | Required | FixedVariable) & ~(NamedArgument | Deferred);
     TShaderInput* input = macro.addInput(inputNameFor(port), port.type, flags);
     if (!port.codeName.isEmpty())
         input->variable = port.codeName;
@@ -115,13 +117,12 @@ std::unique_ptr<TMacro> buildMacro(const QString& name, const QString& path, TSh
     for (const TShaderBlock* definition : pass.definitions) {
         requiredBlocks << definition->evalCode;
         if (definition->blockClass == TBlockClass::Macro && definition != input.owner)
-            globalCode << definition->globalCode;
+            globalCode << splitGlobalCode(definition->globalCode);
     }
-    globalCode.removeAll({});
 
     auto macro = std::make_unique<TMacro>(resultTypeFor(input), name, path, templates.expression, templates.body,
                                           templates.localCount, requiredBlocks.join(';'));
-    macro->block->globalCode = globalCode.join('\n');
+    macro->block->globalCode = joinGlobalCode(globalCode);
     for (const TShaderInOutBase* port : ports)
         addInputFor(*port, *macro->block);
     return macro;

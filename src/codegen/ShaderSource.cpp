@@ -4,19 +4,37 @@
 #include "blocks/UniqueNames.h"
 #include "codegen/CollectPass.h"
 #include "codegen/Emission.h"
+#include "codegen/GlobalCode.h"
 #include "common/Text.h"
 
 namespace {
 
 constexpr const char* banner = "/*********************************************************************/\n";
 
-QString definitionText(const TShaderBlock& block)
+QString definitionOf(const TShaderBlock& block)
 {
-    if (block.blockClass == TBlockClass::Macro)
-        return block.globalCode;
     QString text = block.initCode;
     for (int number = 1; const auto& input : block.inputs)
         replaceToken(text, portMarker(number++), input->variable);
+    return text;
+}
+
+QString definitionsText(const std::vector<const TShaderBlock*>& definitions)
+{
+    QString text;
+    QStringList globalCode;
+    for (const TShaderBlock* block : definitions) {
+        if (block->blockClass != TBlockClass::Macro) {
+            text += definitionOf(*block) + '\n';
+            continue;
+        }
+        for (const QString& piece : splitGlobalCode(block->globalCode)) {
+            if (!globalCode.contains(piece)) {
+                globalCode << piece;
+                text += piece + '\n';
+            }
+        }
+    }
     return text;
 }
 
@@ -80,11 +98,7 @@ QString TRootBlock::genShaderSource(const TBlockList& network, const TUserBlockL
     CollectPass pass(network, library, isSurfacePart(shaderType));
     collectForGeneration(pass, nullptr, nullptr);
 
-    QString source;
-    for (const TShaderBlock* block : pass.definitions)
-        if (const QString text = definitionText(*block); !text.isEmpty())
-            source += text + '\n';
-
+    QString source = definitionsText(pass.definitions);
     source += banner + evalCode + ' ' + QString(shaderName).replace(' ', '_') + "(\n";
     for (const TShaderInOutBase* port : pass.parameters)
         if (isDeclared(*port))

@@ -82,6 +82,33 @@ TEST_F(MacroCreation, KeepsTheLocalsOfInnerMacrosApartAtEveryUse)
         << source;
 }
 
+TEST_F(MacroCreation, CarriesTheGlobalCodeOfInnerMacrosWithoutRepeatingIt)
+{
+    const auto addMacro = [&](const char* name, const Feed& argument) {
+        const TMacro macro(Type::Float, name, "", QString(name) + "(%1%)");
+        macro.block->addInput("x", Type::Float, Required);
+        macro.block->globalCode = QString(name) + ';';
+        return feed(blocks.append(macro.instantiate({})), {argument});
+    };
+    // The block whose input is chosen is outside the part, yet has the same global code as one inside.
+    TShaderBlock* outside = addMacro("f", addMacro("f", addMacro("g", "1")));
+    create(outside);
+
+    Network other;
+    feed(other.root, {other.blocks.append(library[0]->instantiate({}))});
+    EXPECT_TRUE(other.source().startsWith("f;\ng;\n/***")) << other.source();
+    feed(root, {addMacro("g", blocks.append(library[0]->instantiate({}))), outside});
+    EXPECT_TRUE(source().startsWith("g;\nf;\n/***")) << source();
+}
+
+TEST_F(MacroCreation, AnInputMadeFromADeferredParameterIsDeclaredWhenLeftUnconnected)
+{
+    feed(root, {add(Id::Abs, {addParameter("x", Type::Float, FixedVariable | Deferred)})});
+    create(root);
+    feed(root, {blocks.append(library[0]->instantiate({}))});
+    EXPECT_TRUE(source().endsWith("\tfloat ___iV0 = 0.0;\n\t)\n{\n\tCi = abs(___iV0);\n}\n")) << source();
+}
+
 TEST_F(MacroCreation, KeepsCallsAndLightGlobalsThatThePartReliesOn)
 {
     TShaderBlock* query = add(Id::Attribute, {"\"x\""});
