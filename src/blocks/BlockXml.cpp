@@ -262,7 +262,7 @@ void TRenderTimeBlock::exportOutputsXml(QDomElement& parent, ConnectionList* con
 {
     QDomElement list = appendElement(parent, "Outputs");
     for (int id = firstId; const auto& output : outputs) {
-        if (output->type != TDataType::Variable && output->name != "Script") {
+        if (output->type != TDataType::Variable && output->name != linkOutputName) {
             QDomElement element = appendOutput(list, *output, id);
             setIfAny(element, "token", output->variable);
         }

@@ -3,7 +3,7 @@
 TRenderTimeBlock::TRenderTimeBlock(const QString& evalCode, int x, int y)
     : TShaderBlock(linkName, x, y, TBlockClass::RenderTime, evalCode, true)
 {
-    addOutput("Script", TDataType::Variable, linkFlags);
+    addOutput(linkOutputName, TDataType::Variable, linkFlags);
     initCode = "var oNode = App.getRenderMgr().findRenderer(\"KvDelightRenderer\").getCurrentNode();\n"
                "var oOWNER = Shader.getOwner();\n";
 }

@@ -10,6 +10,10 @@ public:
     static constexpr const char* linkName = "RenderTime Script";
     /// The flags of both ends of that link.
     static constexpr TPortFlags linkFlags = TPortFlag::Locked | TPortFlag::Reserved20 | TPortFlag::FixedVariable;
+    /// The name of the block's own end of the link.
+    static constexpr const char* linkOutputName = "Script";
+    /// On this block's ports, the flag that marks a percentage elsewhere marks an integer.
+    static constexpr TPortFlag integerFlag = TPortFlag::Percent;
 
     explicit TRenderTimeBlock(const QString& evalCode = {}, int x = 0, int y = 0);
 

@@ -64,7 +64,7 @@ QString passToken(const TShaderInput& input, const QString& token)
 
 QString passAttribute(const TShaderOutput& output, const QString& attribute)
 {
-    const bool isInteger = output.type == TDataType::Float && output.has(TPortFlag::Percent);
+    const bool isInteger = output.type == TDataType::Float && output.has(TRenderTimeBlock::integerFlag);
     const char* type = isInteger ? "Integer" : setterTypeOf(output.type);
     if (!type)
         return {};

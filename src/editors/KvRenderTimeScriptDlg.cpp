@@ -9,20 +9,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-namespace {
-
-/// On the ports of a render-time block, the flag that marks a percentage elsewhere marks an integer.
-constexpr TPortFlag IntegerFlag = TPortFlag::Percent;
-
-} // namespace
-
 KvRenderTimeScriptDlg::KvRenderTimeScriptDlg(TRenderTimeBlock* block, bool fullEditing, QWidget* parent,
                                              const char* name)
     : KvShaderRenderTimeDlg(block, parent, name)
 {
     // A damaged file may have left the block without its link, and the first new attribute would be taken for it.
     if (workingCopy()->outputs.empty())
-        workingCopy()->addOutput("Script", TDataType::Variable, TRenderTimeBlock::linkFlags);
+        workingCopy()->addOutput(TRenderTimeBlock::linkOutputName, TDataType::Variable, TRenderTimeBlock::linkFlags);
 
     fixedNewPorts = fullEditing;
     listOutputs = fullEditing;
@@ -35,14 +28,14 @@ KvRenderTimeScriptDlg::KvRenderTimeScriptDlg(TRenderTimeBlock* block, bool fullE
 
 QStringList KvRenderTimeScriptDlg::rowTexts(const TShaderInOutBase& port) const
 {
-    const QString type = port.has(IntegerFlag) ? IntegerType : port.getTypeName(true);
+    const QString type = port.has(TRenderTimeBlock::integerFlag) ? IntegerType : port.getTypeName(true);
     const QString kind = isOutput(port) ? AttributeClass : TokenClass;
     return {type + ' ' + kind, port.label, port.name, port.variable, port.defaultValue};
 }
 
 QString KvRenderTimeScriptDlg::typeText(const TShaderInOutBase& port) const
 {
-    return port.has(IntegerFlag) ? IntegerType : port.getTypeName();
+    return port.has(TRenderTimeBlock::integerFlag) ? IntegerType : port.getTypeName();
 }
 
 QString KvRenderTimeScriptDlg::classText(const TShaderInOutBase& port) const
@@ -98,5 +91,5 @@ void KvRenderTimeScriptDlg::writeTypeAndFlags(TShaderInOutBase& port) const
     const bool isInteger = ftype->value() == IntegerType;
     port.type = isInteger ? TDataType::Float : dataTypeFromName(ftype->value());
     port.flags &= ~(TypeModifierFlags | TPortFlag::Required);
-    port.flags.setFlag(IntegerFlag, isInteger).setFlag(TPortFlag::Output, isOutputChosen());
+    port.flags.setFlag(TRenderTimeBlock::integerFlag, isInteger).setFlag(TPortFlag::Output, isOutputChosen());
 }

@@ -1,5 +1,6 @@
 #include "editors/NameRules.h"
 
+#include "blocks/MacroExpansion.h"
 #include "blocks/TShaderBlock.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr QChar LocalNameMarker(u'§');
 
 QRegularExpression patternOf(NameMask mask)
 {
@@ -114,7 +113,7 @@ bool validateVariableName(const TShaderBlock* block, const QString& name, const 
                           const QString& fieldLabel, QWidget* parent)
 {
     // Several outputs may deliver the same local, so its name need not be unique.
-    if (name.startsWith(LocalNameMarker) && name.endsWith(LocalNameMarker) && mayBeBlockLocal(block, parameter))
+    if (name.startsWith(localSign) && name.endsWith(localSign) && mayBeBlockLocal(block, parameter))
         return true;
     if (isReservedName(name) || !isValidIdentifier(name, false)) {
         showInvalidValueError(parent, name, fieldLabel);

@@ -117,4 +117,16 @@ TEST_F(RenderTimeEditor, ATokenStoredWithNamesIsPendingAsSoonAsItIsShown)
     });
 }
 
+TEST_F(RenderTimeEditor, ABlockThatLostItsLinkGetsItBackBeforeTheFirstAttribute)
+{
+    block.outputs.clear();
+    run([](const Form& form) {
+        form.choose("fclass", Attribute);
+        form.type("fattribute", "trace");
+        form.click("fnew");
+        form.ok();
+    });
+    EXPECT_EQ(portNames(block), (QStringList{"Script", "trace"}));
+}
+
 } // namespace
