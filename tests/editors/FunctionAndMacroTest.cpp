@@ -87,7 +87,7 @@ TEST_F(FunctionEditor, TheCodeMenuInsertsTheNumbersOfTheWorkingCopysPorts)
         deleteRow(0);
         code->selectAll();
         EXPECT_EQ(insert("x (x)").last(), "Insert Output");
-        insert("Black && White (b)");
+        insert("Black & White (b)");
         EXPECT_EQ(form.text("fcode"), "%2%%1%");
 
         expectBox("Values Modified", {}, "Apply");
