@@ -9,7 +9,7 @@ namespace {
 constexpr TPortFlags FixedVariable = TPortFlag::FixedVariable;
 constexpr TPortFlags RequiredPreset = TPortFlag::FixedVariable | TPortFlag::UseDefault | TPortFlag::Required;
 
-/// An input that needs a connection or a constant.
+/// An input without a default. Left without a connection and a constant, it becomes a parameter of the shader.
 ArgSpec wired(const char* name, TDataType type)
 {
     return {name, type, TPortFlag::FixedVariable | TPortFlag::Required};
@@ -25,6 +25,13 @@ ArgSpec preset(const char* name, TDataType type, const char* defaultText = "")
 ArgSpec fromLocal(const char* name, TDataType type, const char* marker)
 {
     return {name, type, TPortFlag::FixedVariable, marker};
+}
+
+/// The inputs that Metallic and Plastic share.
+std::vector<ArgSpec> lightingModelInputs(const char* diffuseStrength)
+{
+ using enum TDataType;
+return {preset("AmbientColorMap", Texture), preset("AmbientColor", Color, "color( 0, 0, 0 )"), preset("AmbientStrength", Float, "1.0"), preset("DiffuseColorMap", Texture), preset("DiffuseColor", Color, "color( 1, 1, 1 )"), preset("DiffuseStrength", Float, diffuseStrength), preset("SpecularColorMap", Texture), preset("SpecularColor", Color, "color( 1, 1, 1 )"), preset("SpecularStrength", Float, "1.0"), preset("SpecularColorMapBlur", Float, "1.0"), wired("Nf", Normal), wired("V", Vector), preset("GlossinessStrength", Float, "0.75"), preset("AmbientColorAdd", Color, "color( 0, 0, 0 )"), preset("DiffuseColorAdd", Color, "color( 0, 0, 0 )"), preset("SpecularColorAdd", Color, "color( 0, 0, 0 )")};
 }
 
 /// A template from the folder macros/, without the line feed that ends the file: the generator adds its own.
@@ -179,15 +186,7 @@ std::vector<BuiltinBlockEntry> macroEntries()
          .evalCode = "(§2§*(((%3%*(ambient()+§1§)+%14%) + %6%*diffuse(%11%)+%15%) + %16% + "
                      "%9%*§3§*specular(%11%,%12%,(0.7-(%13%*0.7)))))",
          .initCode = macroText("Metallic"),
-         .inputs = {preset("AmbientColorMap", Texture), preset("AmbientColor", Color, "color( 0, 0, 0 )"),
-                    preset("AmbientStrength", Float, "1.0"), preset("DiffuseColorMap", Texture),
-                    preset("DiffuseColor", Color, "color( 1, 1, 1 )"), preset("DiffuseStrength", Float, "0.0"),
-                    preset("SpecularColorMap", Texture), preset("SpecularColor", Color, "color( 1, 1, 1 )"),
-                    preset("SpecularStrength", Float, "1.0"), preset("SpecularColorMapBlur", Float, "1.0"),
-                    wired("Nf", Normal), wired("V", Vector), preset("GlossinessStrength", Float, "0.75"),
-                    preset("AmbientColorAdd", Color, "color( 0, 0, 0 )"),
-                    preset("DiffuseColorAdd", Color, "color( 0, 0, 0 )"),
-                    preset("SpecularColorAdd", Color, "color( 0, 0, 0 )")},
+         .inputs = lightingModelInputs("0.0"),
          .description = "Calculate metallic lighting model. Nf is a unit-length surface normal. V is a unit-length "
                         "vector from a point on the surface towards the viewer."},
         {.id = BuiltinId::MacroOcclusion,
@@ -231,15 +230,7 @@ std::vector<BuiltinBlockEntry> macroEntries()
          .evalCode = "(§2§*((§6§+%14%+§5§+%15%))+%16%+§4§)",
          .initCode = macroText("Plastic"),
          .globalCode = macroText("PlasticFunctions"),
-         .inputs = {preset("AmbientColorMap", Texture), preset("AmbientColor", Color, "color( 0, 0, 0 )"),
-                    preset("AmbientStrength", Float, "1.0"), preset("DiffuseColorMap", Texture),
-                    preset("DiffuseColor", Color, "color( 1, 1, 1 )"), preset("DiffuseStrength", Float, "1.0"),
-                    preset("SpecularColorMap", Texture), preset("SpecularColor", Color, "color( 1, 1, 1 )"),
-                    preset("SpecularStrength", Float, "1.0"), preset("SpecularColorMapBlur", Float, "1.0"),
-                    wired("Nf", Normal), wired("V", Vector), preset("GlossinessStrength", Float, "0.75"),
-                    preset("AmbientColorAdd", Color, "color( 0, 0, 0 )"),
-                    preset("DiffuseColorAdd", Color, "color( 0, 0, 0 )"),
-                    preset("SpecularColorAdd", Color, "color( 0, 0, 0 )")},
+         .inputs = lightingModelInputs("1.0"),
          .description = "Calculate plastic lighting model. Nf is a unit-length surface normal. V is a unit-length "
                         "vector from a point on the surface towards the viewer."},
         {.id = BuiltinId::MacroPointShadow,
