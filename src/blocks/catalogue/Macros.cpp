@@ -30,8 +30,23 @@ ArgSpec fromLocal(const char* name, TDataType type, const char* marker)
 /// The inputs that Metallic and Plastic share.
 std::vector<ArgSpec> lightingModelInputs(const char* diffuseStrength)
 {
- using enum TDataType;
-return {preset("AmbientColorMap", Texture), preset("AmbientColor", Color, "color( 0, 0, 0 )"), preset("AmbientStrength", Float, "1.0"), preset("DiffuseColorMap", Texture), preset("DiffuseColor", Color, "color( 1, 1, 1 )"), preset("DiffuseStrength", Float, diffuseStrength), preset("SpecularColorMap", Texture), preset("SpecularColor", Color, "color( 1, 1, 1 )"), preset("SpecularStrength", Float, "1.0"), preset("SpecularColorMapBlur", Float, "1.0"), wired("Nf", Normal), wired("V", Vector), preset("GlossinessStrength", Float, "0.75"), preset("AmbientColorAdd", Color, "color( 0, 0, 0 )"), preset("DiffuseColorAdd", Color, "color( 0, 0, 0 )"), preset("SpecularColorAdd", Color, "color( 0, 0, 0 )")};
+    using enum TDataType;
+    return {preset("AmbientColorMap", Texture),
+            preset("AmbientColor", Color, "color( 0, 0, 0 )"),
+            preset("AmbientStrength", Float, "1.0"),
+            preset("DiffuseColorMap", Texture),
+            preset("DiffuseColor", Color, "color( 1, 1, 1 )"),
+            preset("DiffuseStrength", Float, diffuseStrength),
+            preset("SpecularColorMap", Texture),
+            preset("SpecularColor", Color, "color( 1, 1, 1 )"),
+            preset("SpecularStrength", Float, "1.0"),
+            preset("SpecularColorMapBlur", Float, "1.0"),
+            wired("Nf", Normal),
+            wired("V", Vector),
+            preset("GlossinessStrength", Float, "0.75"),
+            preset("AmbientColorAdd", Color, "color( 0, 0, 0 )"),
+            preset("DiffuseColorAdd", Color, "color( 0, 0, 0 )"),
+            preset("SpecularColorAdd", Color, "color( 0, 0, 0 )")};
 }
 
 /// A template from the folder macros/, without the line feed that ends the file: the generator adds its own.
