@@ -1,5 +1,7 @@
 #include "content/Resources.h"
 
+#include "content/Installers.h"
+
 #include <QDir>
 #include <QResource>
 
@@ -14,14 +16,24 @@ QString resourceKey(const QString& name, const QString& type)
     return type + "::" + name;
 }
 
+/// An example has the name that the install table gives it, and a script that of its file.
+QString resourceNameOf(const QFileInfo& file)
+{
+    for (const ExampleFile& example : exampleFiles()) {
+        if (file.fileName() == example.fileName)
+            return example.resourceName;
+    }
+    return file.baseName();
+}
+
 Registry registerEmbeddedResources()
 {
     Registry entries;
     // The build stores the files uncompressed, so their bytes can be used in place.
     for (const QFileInfo& file : QDir(":/content").entryInfoList(QDir::Files)) {
         const QResource resource(file.filePath());
-        entries[resourceKey(file.baseName(), embeddedResourceType)] = {reinterpret_cast<const char*>(resource.data()),
-                                                                       static_cast<int>(resource.size())};
+        entries[resourceKey(resourceNameOf(file), embeddedResourceType)] = {
+            reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())};
     }
     return entries;
 }
