@@ -28,6 +28,9 @@ QStringList argumentsFor(const QString& absolutePath, const PreprocessorOptions&
 
 void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
 {
+    // Compiling the pattern would cost more than compiling most shaders.
+    if (messages.isEmpty())
+        return;
     const QRegularExpression pattern(R"(^(.+?):(\d+): (?:fatal )?error: (.*)$)", QRegularExpression::MultilineOption);
     auto matches = pattern.globalMatch(QString::fromUtf8(messages));
     for (size_t count = 0; count < mostErrors && matches.hasNext(); ++count) {

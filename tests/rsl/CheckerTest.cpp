@@ -94,6 +94,7 @@ TEST(Checker, ReportsEachFaultOnceAndGoesOn)
 TEST(Checker, AcceptsWhatGeneratedSourcesLookLike)
 {
     const char* sources[] = {
+        "\xEF\xBB\xBF twice(float x) { return 2 * x; } surface a() { s = twice(t); }",
         "surface _(\n\tnormal N = normal( 0, 0, 0 );\n\tmatrix m;\n\toutput varying float ___iV0 = (1.0 == "
         "1.0);\n\t)\n{\n}",
         "surface a() { float noise(s);\ncolor texture(\"a\", s);\ncolor( 1, 2, 3 );\n(s + t);\n; Ci = --1 - -s; }",

@@ -28,6 +28,7 @@ TEST(Evaluator, LetsEachPointTakeItsOwnWay)
         {"string a = \"x\"; if (n > 1) a = concat(a, \"y\"); Ci = a == \"xy\";", {0, 0, 1, 1}},
         {"Ci = spline(n > 1 ? \"linear\" : \"bezier\", 0.5, 0, 0, 8, 16);", {5, 5, 4, 4}},
         {"float a[4] = {5, 6, 7}; a[3 - n] += 10; Ci = a[n] + a[0];", {10, 11, 12, 15}},
+        {"float all = noise(P + 0.3); if (n != 1) Ci = all == noise(P + 0.3) && all != 0.5;", {1, 0, 1, 1}},
         {"color c[2]; setcomp(c[mod(n, 2)], 0, n); Ci = c[1];", {0, 1, 0, 3}},
     };
     for (const auto& [statements, expected] : cases)

@@ -7,14 +7,21 @@
 
 #include <bit>
 
+// With GLM's noise inlined, a loop over it runs on eight positions at once and some fifteen times as fast. That takes
+// AVX2, so there is a second copy for other processors. Both give the same numbers.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__clang__)
+#define VECTORISED [[gnu::flatten, gnu::target_clones("avx2", "default")]]
+#else
+#define VECTORISED
+#endif
+
 namespace rsl {
 
 namespace {
 
-using glm::vec2;
 using glm::vec4;
 
-constexpr int workOfNoise = 64;
+constexpr int workOfNoise = 32;
 
 /// The components of a color or vector noise are one noise at three places. They are whole cells apart, so that all
 /// are 0.5 on the lattice, and by primes, so that a short period does not make them alike.
@@ -23,39 +30,56 @@ constexpr float channelOffsets[] = {0, 61, 137};
 /// GLM's noise repeats after this many cells.
 constexpr float longestPeriod = 289;
 
-/// Reads consecutive arguments as the `N` coordinates of one position. Coordinates that they lack are zero.
+using Packed = std::array<float, Machine::maxLanes>;
+
+/// The positions of the active lanes, side by side without gaps; just one when all arguments are uniform.
+/// Consecutive arguments make up the `N` coordinates, and coordinates that they lack are zero.
 template <int N>
-class Coordinates {
+class Positions {
 public:
-    Coordinates(Machine& machine, std::span<const Operand> arguments)
+    Positions(Machine& machine, const Instruction& instruction, std::span<const Operand> arguments)
+        : m_count(machine.hasUniformArguments(instruction) ? 1 : machine.activeLaneCount())
     {
+        auto coordinate = m_coordinates.begin();
         for (const Operand& argument : arguments) {
-            for (const Register r : argument.registers)
-                m_lanes[m_count++] = machine.registers().read(r);
+            for (const Register r : argument.registers) {
+                if (machine.registers().isUniform(r)) {
+                    std::fill_n(coordinate->begin(), m_count, machine.registers().at(r, 0));
+                } else {
+                    machine.forEachLane([next = coordinate->data(), lanes = machine.registers().read(r)](int lane) mutable {
+                        *next++ = lanes[lane];
+                    });
+                }
+                ++coordinate;
+            }
         }
+        for (; coordinate != m_coordinates.end(); ++coordinate)
+            std::fill_n(coordinate->begin(), m_count, 0.0F);
     }
 
-    glm::vec<N, float> operator[](int lane) const
+    int count() const { return m_count; }
+
+    glm::vec<N, float> operator[](int index) const
     {
-        glm::vec<N, float> position(0);
+        glm::vec<N, float> position;
         for (int i = 0; i < N; ++i)
-            position[i] = i < m_count ? m_lanes[i][lane] : 0;
+            position[i] = m_coordinates[i][index];
         return position;
     }
 
 private:
-    std::array<const float*, N> m_lanes{};
-    int m_count = 0;
+    int m_count;
+    std::array<Packed, N> m_coordinates;
 };
 
-/// Sets each component of the result to a function of the lane and of that component's number.
-template <class Function>
-void computeChannels(Machine& machine, const Instruction& instruction, Function function)
+/// Sets each component of the result from what `evaluate` packs for that component's number.
+template <class Evaluate>
+void computeChannels(Machine& machine, const Instruction& instruction, Evaluate evaluate)
 {
     for (size_t c = 0; c < instruction.result.registers.size(); ++c) {
         machine.spend(workOfNoise * (machine.hasUniformArguments(instruction) ? 1 : machine.activeLaneCount()));
-        compute(
-            machine, instruction, [&](int lane) { return function(lane, c); }, c);
+        const Packed values = evaluate(c);
+        compute(machine, instruction, [next = values.data()](int) mutable { return *next++; }, c);
     }
 }
 
@@ -65,38 +89,59 @@ float fromSigned(float noise)
 }
 
 template <int N>
-void noise(Machine& machine, const Instruction& instruction)
+VECTORISED Packed perlin(const Positions<N>& positions, float offset)
 {
-    const Coordinates<N> position(machine, instruction.arguments);
-    computeChannels(machine, instruction, [&](int lane, size_t channel) {
-        return fromSigned(glm::perlin(position[lane] + channelOffsets[channel]));
-    });
+    Packed values;
+    for (int i = 0, count = positions.count(); i < count; ++i)
+        values[i] = fromSigned(glm::perlin(positions[i] + offset));
+    return values;
 }
 
-/// The periods follow the position. One that is left out, or is less than a cell, is as long as can be.
+/// A period that is left out, or is less than a cell, is as long as can be.
+template <int N>
+VECTORISED Packed perlin(const Positions<N>& positions, float offset, const Positions<N>& periods)
+{
+    Packed values;
+    for (int i = 0, count = positions.count(); i < count; ++i) {
+        auto period = glm::floor(periods[i] + 0.5F);
+        for (int axis = 0; axis < N; ++axis)
+            period[axis] = period[axis] >= 1 ? period[axis] : longestPeriod;
+        values[i] = fromSigned(glm::perlin(positions[i] + offset, period));
+    }
+    return values;
+}
+
+template <int N>
+void noise(Machine& machine, const Instruction& instruction)
+{
+    const Positions<N> positions(machine, instruction, instruction.arguments);
+    computeChannels(machine, instruction, [&](size_t channel) { return perlin(positions, channelOffsets[channel]); });
+}
+
+/// The periods follow the position.
 template <int N>
 void periodicNoise(Machine& machine, const Instruction& instruction)
 {
     const size_t split = (instruction.arguments.size() + 1) / 2;
-    const Coordinates<N> position(machine, std::span(instruction.arguments).first(split));
-    const Coordinates<N> periods(machine, std::span(instruction.arguments).subspan(split));
-    computeChannels(machine, instruction, [&](int lane, size_t channel) {
-        auto period = glm::round(periods[lane]);
-        for (int i = 0; i < N; ++i)
-            period[i] = period[i] >= 1 ? period[i] : longestPeriod;
-        return fromSigned(glm::perlin(position[lane] + channelOffsets[channel], period));
-    });
+    const Positions<N> positions(machine, instruction, std::span(instruction.arguments).first(split));
+    const Positions<N> periods(machine, instruction, std::span(instruction.arguments).subspan(split));
+    computeChannels(machine, instruction,
+                    [&](size_t channel) { return perlin(positions, channelOffsets[channel], periods); });
 }
 
 void cellNoise(Machine& machine, const Instruction& instruction)
 {
-    const Coordinates<4> position(machine, instruction.arguments);
-    computeChannels(machine, instruction, [&](int lane, size_t channel) {
-        const vec4 cell = glm::floor(position[lane]) + 0.0F; // the sum turns -0 into 0
-        auto hash = static_cast<std::uint32_t>(channel);
-        for (int i = 0; i < 4; ++i)
-            hash = mixHash(hash, std::bit_cast<std::uint32_t>(cell[i]));
-        return unitInterval(hash);
+    const Positions<4> positions(machine, instruction, instruction.arguments);
+    computeChannels(machine, instruction, [&](size_t channel) {
+        Packed values;
+        for (int i = 0; i < positions.count(); ++i) {
+            const vec4 cell = glm::floor(positions[i]) + 0.0F; // the sum turns -0 into 0
+            auto hash = static_cast<std::uint32_t>(channel);
+            for (int axis = 0; axis < 4; ++axis)
+                hash = mixHash(hash, std::bit_cast<std::uint32_t>(cell[axis]));
+            values[i] = unitInterval(hash);
+        }
+        return values;
     });
 }
 

@@ -15,6 +15,8 @@ namespace rsl {
 /// off: a kernel computes its result for the active lanes only, and changes variables only there.
 class Machine {
 public:
+    static constexpr int maxLanes = 3 * Batch::maxPoints;
+
     Machine(BatchState& batch, Frame& frame, World& world);
 
     /// Gives the frame the batch's globals. A run is `start`, `bind` and `shade`.
@@ -132,7 +134,7 @@ private:
     Mask m_active;
     int m_activeLaneCount = 0;
     bool m_laneListIsCurrent = false;
-    std::array<std::int16_t, 3 * Batch::maxPoints> m_laneList;
+    std::array<std::int16_t, maxLanes> m_laneList;
     /// For each labelled block that is running, the points that wait for its end.
     std::vector<Mask> m_waiting;
 

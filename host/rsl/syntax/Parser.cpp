@@ -44,12 +44,15 @@ private:
         return m_tokens.peek(ahead).is("{");
     }
 
+    /// Outside the shader a function may leave its result type out, which is then float.
+    bool atUntypedFunction() const { return m_tokens.atName() && !atShader() && m_tokens.peek(1).is("("); }
+
     bool atDeclaration() const { return atQualifier() || (atType() && atWord(1) && !m_tokens.peek(2).is("(")); }
 
     std::vector<Function> functions()
     {
         std::vector<Function> functions;
-        while (atType() || atStorage() || m_tokens.peek().is(";")) {
+        while (atType() || atStorage() || atUntypedFunction() || m_tokens.peek().is(";")) {
             if (!m_tokens.accept(";"))
                 functions.push_back(function());
         }
@@ -59,7 +62,7 @@ private:
     Function function()
     {
         Function function;
-        function.result = qualifiers().type;
+        function.result = atUntypedFunction() ? BaseType::Float : qualifiers().type;
         routine(function, m_tokens.expectName());
         return function;
     }
