@@ -46,9 +46,8 @@ public:
                 if (machine.registers().isUniform(r)) {
                     std::fill_n(coordinate->begin(), m_count, machine.registers().at(r, 0));
                 } else {
-                    machine.forEachLane([next = coordinate->data(), lanes = machine.registers().read(r)](int lane) mutable {
-                        *next++ = lanes[lane];
-                    });
+                    machine.forEachLane([next = coordinate->data(), lanes = machine.registers().read(r)](
+                                            int lane) mutable { *next++ = lanes[lane]; });
                 }
                 ++coordinate;
             }
@@ -79,7 +78,8 @@ void computeChannels(Machine& machine, const Instruction& instruction, Evaluate 
     for (size_t c = 0; c < instruction.result.registers.size(); ++c) {
         machine.spend(workOfNoise * (machine.hasUniformArguments(instruction) ? 1 : machine.activeLaneCount()));
         const Packed values = evaluate(c);
-        compute(machine, instruction, [next = values.data()](int) mutable { return *next++; }, c);
+        compute(
+            machine, instruction, [next = values.data()](int) mutable { return *next++; }, c);
     }
 }
 

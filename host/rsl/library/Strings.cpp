@@ -134,7 +134,8 @@ void match(Machine& machine, const Instruction& instruction)
 {
     constexpr int workOfMatch = 4096;
     machine.forEachString(instruction.argument(0), [&](const std::string& pattern) {
-        const QRegularExpression expression(QString::fromStdString(pattern));
+        // The limit keeps a pattern that backtracks without end near the work that is counted for it.
+        const QRegularExpression expression("(*LIMIT_MATCH=20000)" + QString::fromStdString(pattern));
         if (!expression.isValid())
             machine.warn(instruction, "invalid pattern \"" + pattern + '"');
         compute(machine, instruction, [&](int lane) {
