@@ -109,12 +109,13 @@ void TShaderBlock::clear()
 
 void TShaderBlock::setOutputMap(TShaderOutput* parameter, const QString& mapVariable)
 {
-    const QString wanted = mapVariable; // The argument may be the very field that is cleared next.
+    // Looked up first, since the argument may be the very field that is cleared next.
+    TShaderOutput* companion = mapVariable.isEmpty() ? nullptr : findOutput(mapVariable, true);
     clearOutputMap(parameter);
-    if (TShaderOutput* companion = wanted.isEmpty() ? nullptr : findOutput(wanted, true)) {
+    if (companion) {
         companion->flags |= TPortFlag::MapCompanion;
         parameter->mapMode = TMapMode::CanMap;
-        parameter->mapVariable = wanted;
+        parameter->mapVariable = companion->variable;
     }
 }
 

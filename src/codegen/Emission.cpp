@@ -8,15 +8,10 @@
 
 namespace {
 
-QString nameOf(const TShaderInput& input)
-{
-    return input.codeName.isEmpty() ? input.variable : input.codeName;
-}
-
 /// The name of the shader parameter or global variable behind a required input that the user has not set.
 QString requiredName(const TShaderInput& input)
 {
-    const QString name = nameOf(input);
+    QString name = input.codeName.isEmpty() ? input.variable : input.codeName;
     if (!name.isEmpty() && !name.startsWith('$'))
         return name;
     if (!input.has(TPortFlag::Global))
