@@ -1,4 +1,6 @@
 #include "common/MessageBoxes.h"
+#include "definitions/KvShaderDefinition.h"
+#include "definitions/Roots.h"
 #include "designer/KvShaderEditorClient.h"
 
 #include <QWhatsThis>
@@ -133,6 +135,11 @@ void KvShaderEditorClient::pasteBlocks()
 {
     TBlockList copies;
     copies.copyFrom(blockClipboard());
+    // A part that comes from another shader would go on being generated under that one's name.
+    if (definition()) {
+        for (TRootBlock* root : rootBlocksOf(copies))
+            nameRoot(*root, definition()->getName());
+    }
     selection.clear();
     while (!copies.empty())
         selection.push_back(blocks.append(copies.take(copies[0])));
@@ -167,5 +174,6 @@ void KvShaderEditorClient::alignBlocks(int TShaderBlock::*position, int TShaderB
     const int reference = edgeOf(selection.front());
     for (TShaderBlock* block : selection)
         block->*position += reference - edgeOf(block);
+    emit extentsUpdated();
     markModified();
 }

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -21,25 +22,31 @@ constexpr int FrameSpacing = 2;
 constexpr int PixelsPerScrollUnit = 2;
 constexpr int UnitsPerArrowClick = 10;
 
-/// The room that the blocks take, with the ports at their right.
-QSize extentOf(const TBlockList& network)
+/// The room that the blocks take along one axis, in canvas pixels.
+struct Span {
+    int start = 0;
+    int end = 0;
+};
+
+Span spanOf(const TBlockList& network, int TShaderBlock::*position, int TShaderBlock::*extent, int overhang)
 {
-    if (network.empty())
-        return {0, 0};
-    QPoint topLeft(network[0]->x, network[0]->y);
-    QPoint bottomRight;
+    Span span{.start = network.empty() ? 0 : network[0]->*position};
     for (const auto& block : network) {
-        topLeft = {std::min(topLeft.x(), block->x), std::min(topLeft.y(), block->y)};
-        bottomRight = {std::max(bottomRight.x(), block->x + block->width + PortRadius),
-                       std::max(bottomRight.y(), block->y + block->height)};
+        span.start = std::min(span.start, (*block).*position);
+        span.end = std::max(span.end, (*block).*position + (*block).*extent + overhang);
     }
-    return {bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()};
+    return span;
 }
 
-void setScrollRange(QScrollBar& bar, int viewExtent, int networkExtent)
+void setScrollRange(QScrollBar& bar, int view, Span network, double zoom)
 {
-    bar.setRange(0, (viewExtent / 2 + networkExtent) / PixelsPerScrollUnit);
-    bar.setPageStep(viewExtent / PixelsPerScrollUnit);
+    const int halfView = view / 2;
+    // The network's size alone is not enough when it is magnified, or lies far from the origin.
+    const double farthest = std::max(1.0 * network.end - network.start + halfView, zoom * network.end - halfView);
+    // Aligning can push a block beyond the origin.
+    const double nearest = std::min(0.0, zoom * network.start);
+    bar.setRange(qFloor(nearest / PixelsPerScrollUnit), qFloor(farthest / PixelsPerScrollUnit));
+    bar.setPageStep(view / PixelsPerScrollUnit);
     bar.setSingleStep(UnitsPerArrowClick);
 }
 
@@ -104,11 +111,15 @@ bool KvShaderEditor::isModified() const
 
 void KvShaderEditor::reloadLibrary()
 {
-    if (!library)
-        return;
-    reloadUserBlocks(*library);
+    if (library)
+        reloadSharedLibrary(*library);
+}
+
+void KvShaderEditor::reloadSharedLibrary(TUserBlockList& shared)
+{
+    reloadUserBlocks(shared);
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* editor = qobject_cast<KvShaderEditor*>(widget); editor && editor->library == library)
+        if (auto* editor = qobject_cast<KvShaderEditor*>(widget); editor && editor->library == &shared)
             editor->refreshRepository();
     }
 }
@@ -121,9 +132,10 @@ void KvShaderEditor::refreshRepository()
 
 void KvShaderEditor::updateScrollRanges()
 {
-    const QSize extent = extentOf(client->blocks);
-    setScrollRange(*horizontalBar, client->width(), extent.width());
-    setScrollRange(*verticalBar, client->height(), extent.height());
+    const Span across = spanOf(client->blocks, &TShaderBlock::x, &TShaderBlock::width, PortRadius);
+    const Span down = spanOf(client->blocks, &TShaderBlock::y, &TShaderBlock::height, 0);
+    setScrollRange(*horizontalBar, client->width(), across, client->zoom);
+    setScrollRange(*verticalBar, client->height(), down, client->zoom);
 }
 
 void KvShaderEditor::horizontalScroll()

@@ -30,11 +30,13 @@ public:
     bool generateSource(QString& source, TRootType rootType) override;
     void clearGeneratedCode() override;
 
-    /// Reads the library from its folders again. That replaces its entries, so the repository of every editor that
+    /// Reads a library from its folders again. That replaces its entries, so the repository of every editor that
     /// shares it is refilled.
+    static void reloadSharedLibrary(TUserBlockList& shared);
+    /// The same for this editor's library, if it has one.
     void reloadLibrary();
 
-    /// Lets the scroll bars reach half a canvas beyond the network.
+    /// Lets the scroll bars reach every block at the canvas's zoom, with room beyond the network for new ones.
     void updateScrollRanges();
 
     KvShaderDefinition* definition;

@@ -150,7 +150,13 @@ void KvShaderEditorClient::zoomNormal()
 void KvShaderEditorClient::setZoom(float value)
 {
     zoom = std::clamp(value, MinZoom, MaxZoom);
+    emit extentsUpdated();
     update();
+}
+
+void KvShaderEditorClient::resizeEvent(QResizeEvent* /*event*/)
+{
+    emit extentsUpdated();
 }
 
 KvShaderDefinition* KvShaderEditorClient::definition() const

@@ -140,7 +140,7 @@ public slots:
     void doMacroFromShaderSource();
 
 signals:
-    /// Blocks have been measured anew, so the network may have another extent.
+    /// The network or the view may have another extent: blocks were measured or aligned, or the zoom or size changed.
     void extentsUpdated();
 
 protected:
@@ -151,6 +151,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paint(QPainter* painter, int x, int y, int width, int height) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "catalog/KvShaderNotebook.h"
 #include "content/Installers.h"
 #include "designer/KvShaderDesignerLayout.h"
+#include "designer/KvShaderEditor.h"
 #include "plugin/KvTinctorPane.h"
 #include "plugin/KvTinctorPlugIn.h"
 
@@ -42,6 +43,6 @@ void KvTCRestoreShaderNetworksAction::executeAction()
         return;
     installExampleFiles(true);
     // Otherwise networks would go on getting the blocks that have just been written over.
-    reloadUserBlocks(notebook->blockLibrary);
+    KvShaderEditor::reloadSharedLibrary(notebook->blockLibrary);
     notebook->reloadCatalog();
 }

@@ -127,6 +127,16 @@ TEST_F(CanvasCommands, MakeAMacroThatTheMenuAndTheRepositoryThenOffer)
     EXPECT_TRUE(canvas->modified);
 }
 
+TEST_F(CanvasCommands, PasteAPartOfAnotherShaderUnderThisOnesName)
+{
+    canvas->createNewSubOutputBlock(0, canvas->mapToGlobal({}));
+    canvas->select(lastBlock());
+    canvas->copyBlocks();
+    designer->setDefinition(&catalog.addShader(ShaderDefinitionType::Surface, "Slate"), &library);
+    canvas->pasteBlocks();
+    EXPECT_EQ(canvas->findRootBlock(TRootType::AtmosphereSub)->shaderName, "Slate___atmosphere");
+}
+
 TEST_F(CanvasCommands, RemoveOnlyAfterYes)
 {
     const auto pressEscape = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };

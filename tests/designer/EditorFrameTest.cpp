@@ -44,6 +44,36 @@ TEST_F(EditorFrame, ScrollsHalfACanvasBeyondTheNetwork)
     EXPECT_EQ(editor->horizontalBar->maximum(), 194);
 }
 
+TEST_F(EditorFrame, EveryBlockCanBeScrolledIntoView)
+{
+    const auto showsAtEnd = [this](QAbstractSlider::SliderAction end, QPoint point) {
+        editor->horizontalBar->triggerAction(end);
+        editor->verticalBar->triggerAction(end);
+        return QRect(canvas->toCanvas({}), canvas->toCanvas(canvas->rect().bottomRight())).contains(point);
+    };
+    const TShaderBlock* distant = place(BuiltinId::Abs, 6000, 5000);
+    const QPoint farCorner = blockRect(*distant).bottomRight();
+    for (int step = 0; step < 4; ++step) {
+        canvas->zoomIn();
+        EXPECT_TRUE(showsAtEnd(QAbstractSlider::SliderToMaximum, farCorner)) << canvas->zoom;
+    }
+    canvas->setFixedSize(200, 200);
+    EXPECT_TRUE(showsAtEnd(QAbstractSlider::SliderToMaximum, farCorner)) << "on a smaller canvas";
+
+    canvas->selection = {parameters, root};
+    root->x = parameters->x;
+    parameters->y = 0;
+    canvas->alignBlocksBottom();
+    ASSERT_LT(root->y, 0);
+    EXPECT_TRUE(showsAtEnd(QAbstractSlider::SliderToMinimum, {root->x, root->y + 1})) << "above the origin";
+
+    canvas->zoomNormal();
+    root->x = parameters->x = distant->x;
+    root->y = parameters->y = distant->y - root->height;
+    editor->updateScrollRanges();
+    EXPECT_TRUE(showsAtEnd(QAbstractSlider::SliderToMaximum, farCorner)) << "all far from the origin";
+}
+
 TEST_F(EditorFrame, ForgetsTheOldNetworkWhenAnotherShaderIsOpened)
 {
     canvas->setThumbnail(QImage(4, 4, QImage::Format_RGB32));
