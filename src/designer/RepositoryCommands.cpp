@@ -45,15 +45,6 @@ QString askForBlockName(const NamePrompt& prompt, const TUserBlockList* library,
     return name;
 }
 
-/// If there is a file at the path, the user is told.
-bool isPathFree(const QString& path, const QString& title, const QString& complaint)
-{
-    const bool taken = QFile::exists(path);
-    if (taken)
-        showCritical(title, complaint);
-    return !taken;
-}
-
 void reportFailedSave(const QString& path)
 {
     showCritical("Save Error", QString("Cannot save block to %1").arg(path));
@@ -168,8 +159,11 @@ void KvShaderDesigner::toolDuplicate()
         return;
     const QString folder = KvFileIO::getFilePath(entry->filePath);
     const auto isFree = [&folder](const QString& name) {
-        return isPathFree(userBlockPath(folder, name), "Block Creation Error",
-                          QString("The userBlock named \"%1\" already exists! Please choose another name.").arg(name));
+        const QString complaint = "The userBlock named \"%1\" already exists! Please choose another name.";
+        const bool taken = QFile::exists(userBlockPath(folder, name));
+        if (taken)
+            showCriticalWithCancel("Block Creation Error", complaint.arg(name));
+        return !taken;
     };
     const QString name = askForBlockName({QString("Duplicate Block (%1)").arg(entry->name)}, editor->library, isFree);
     if (name.isEmpty())
@@ -199,7 +193,10 @@ void KvShaderDesigner::newTool()
     const auto isFree = [&](const QString& name) {
         const QString complaint =
             "The %1 named \"%2\" could not be created! The %1 already exists. Please choose another name.";
-        return isPathFree(userBlockPath(folder, name), noun + " Creation Error", complaint.arg(noun.toLower(), name));
+        const bool taken = QFile::exists(userBlockPath(folder, name));
+        if (taken)
+            showCritical(noun + " Creation Error", complaint.arg(noun.toLower(), name));
+        return !taken;
     };
     const QString name = askForBlockName({"Create " + noun, noun + " name:", "My" + noun}, editor->library, isFree);
     if (name.isEmpty())

@@ -124,6 +124,13 @@ TEST_F(Repository, RenamesDuplicatesAndDeletes)
     expectPrompt("Rename Block (wave)", {});
     chooseInRepository(wave, "Rename Function...");
 
+    putFile(functionFile("unlisted"), {});
+    expectPrompt("Duplicate Block (wave)", "unlisted");
+    expectBox("Block Creation Error", "The userBlock named \"unlisted\" already exists!", "Cancel");
+    expectPrompt("Duplicate Block (wave)", {});
+    chooseInRepository(wave, "Duplicate Function...");
+    QFile::remove(functionFile("unlisted"));
+
     expectPrompt("Duplicate Block (wave)", "copy");
     chooseInRepository(wave, "Duplicate Function...");
     expectPrompt("Rename Block (copy)", "swell");
