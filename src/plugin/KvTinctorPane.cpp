@@ -7,6 +7,7 @@
 #include "plugin/KvTinctorPlugIn.h"
 
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,8 +59,11 @@ void KvTinctorPane::notebookCurrentChanged()
 {
     KvShaderDesignerLayout& designer = *notebook->designerLayout;
     if (notebook->currentPage() != notebook->designerPage) {
-        if (!designer.maybeSave())
-            notebook->setCurrentPage(notebook->designerPage);
+        if (designer.maybeSave())
+            return;
+        // Loading the shader anew would take away the log or the selected block that shows why compiling failed.
+        const QSignalBlocker withoutLoading(notebook);
+        notebook->setCurrentPage(notebook->designerPage);
     } else if (!designer.isModified()) {
         kvApp->setBusyCursor();
         const auto restoreCursor = qScopeGuard([] { kvApp->clearBusyCursor(); });

@@ -1,6 +1,12 @@
 #include "../catalog/CatalogDriver.h"
+#include "common/FileHelpers.h"
+#include "common/StandardFolders.h"
+#include "controls/TListView.h"
+#include "designer/KvShaderDesigner.h"
+#include "designer/KvShaderDesignerLayout.h"
 #include "designer/KvShaderEditor.h"
 #include "designer/KvShaderEditorClient.h"
+#include "editors/PlainTextEdit.h"
 #include "kvcore/interface/KvMainWindow.h"
 #include "kvcore/interface/KvPaneDock.h"
 #include "kvcore/scene/KvScene.h"
@@ -94,6 +100,33 @@ TEST_F(Pane, AnUnsavedNetworkStaysInViewUntilItIsSavedOrDiscarded)
     EXPECT_EQ(notebook.currentPage(), notebook.catalogPage);
     catalog.clickTab(1);
     EXPECT_NE(catalog.editor().client->findRootBlock(TRootType::Surface)->x, 1234);
+}
+
+TEST_F(Pane, AFailedCompileOnLeavingKeepsTheLogInView)
+{
+    edit("Oak");
+    TShaderInput& input = *catalog.editor().client->mainRootBlock()->inputs.front();
+    input.disconnect();
+    input.constant = "no such thing";
+    expectBox("Save Changes", {}, "Save and Compile");
+    expectBox("Shader Compile Error");
+    catalog.clickTab(0);
+
+    EXPECT_EQ(notebook.currentPage(), notebook.designerPage);
+    EXPECT_TRUE(notebook.designerLayout->designer->logView->isVisible());
+}
+
+TEST_F(Pane, RestoringTheExamplesRefillsTheRepositoryOfAClosedDesignerPage)
+{
+    catalog.clickIcon("Oak");
+    catalog.clickTab(1);
+    catalog.clickTab(0);
+    catalog.clickIcon("Reset Shader");
+    makePath(getFunctionBlocksPath());
+    ASSERT_TRUE(TFunction(TDataType::Float, "ripple", userBlockPath(getFunctionBlocksPath(), "ripple")).save());
+
+    chooseOption("Restore Default Examples");
+    EXPECT_EQ(catalog.editor().repository->findItems("ripple", Qt::MatchRecursive).size(), 1);
 }
 
 TEST_F(Pane, RestoringTheExamplesSavesTheOpenNetworkAndReloadsTheCatalog)
