@@ -9,6 +9,8 @@
 #include "definitions/types/PGVolumeDef.h"
 #include "kvcore/KvFileIO.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using enum ShaderDefinitionType;
@@ -19,9 +21,12 @@ void loadShaders(KvShaderDefinition& category)
 {
     const QString directory = category.getFolderPath();
     for (const QString& fileName : listFiles(directory, "*.kvs")) {
-        if (!isCatalogEntryName(fileName))
+        // Where case matters, "Wood.KVS" is not the file that saving Wood writes, and that may be another shader's.
+        const QString path = directory + '/' + fileName;
+        const QString savedPath = networkFilePath(directory, KvFileIO::getBaseFileName(fileName));
+        if (!isCatalogEntryName(fileName) || QFileInfo(path) != QFileInfo(savedPath))
             continue;
-        KvShaderDefinition* shader = category.addChild(category.copyDetached(directory + '/' + fileName));
+        KvShaderDefinition* shader = category.addChild(category.copyDetached(path));
         shader->label = shader->getName();
         shader->type = None;
         if (!shader->loadNetwork())

@@ -15,6 +15,7 @@ TEST_F(Categories, MirrorTheFoldersOnDiskWithoutHiddenOrEscapingOnes)
         putShader(path);
     QDir().mkpath(catalogFile(R"(Surface/a\..\..\..\Out)"));
     putFile(catalogFile(R"(Surface/a\..\..\Out.kvs)"), fileContent(catalogFile("Surface/Amber.kvs")));
+    putFile(catalogFile("Surface/Amber.KVS"), fileContent(catalogFile("Surface/Amber.kvs")));
     load();
 
     EXPECT_THAT(catalog.categories(), ElementsAre("Surface", "Surface/Cloth", "Surface/Metals", "Surface/Metals/Rare",
