@@ -56,6 +56,18 @@ struct CompileJob {
     CompileEditor* editor;
 };
 
+[[nodiscard]] bool writeSupportScripts(const CompileJob& job, const InstalledShader& shader, QString& messages)
+{
+    try {
+        if (job.definition.writeSupportScripts(job.blocks, shader))
+            return true;
+    } catch (const GenerationError& error) {
+        // Only the first root of a type is generated, but the scripts walk from all of them.
+        fail(messages, error.text);
+    }
+    return fail(messages, QString("The support scripts of %1 could not be written.").arg(job.definition.getName()));
+}
+
 /// Takes one shader from its root to its installed file; the main one is followed by the support scripts.
 [[nodiscard]] bool compileShaderPart(const CompileJob& job, TRootType rootType, QString& messages)
 {
@@ -80,9 +92,7 @@ struct CompileJob {
     if (!makePath(definition.getCompiledShaderFolder()) || !copyFile(compiledPath, installed.path, false))
         return failToWrite(messages, installed.path);
 
-    if (rootType == definition.getRootType() && !definition.writeSupportScripts(job.blocks, installed))
-        return fail(messages, QString("The support scripts of %1 could not be written.").arg(definition.getName()));
-    return true;
+    return rootType != definition.getRootType() || writeSupportScripts(job, installed, messages);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ protected:
     ~CompileEditor() = default;
 };
 
-/// Compiles and installs a shader for every root of `blocks`, the main one last, and then writes the definition's
-/// support scripts. Stops at the first part that fails. Each part's messages are appended to `errors` after a line
+/// Compiles and installs a shader for every root of `blocks`, the main one last, and then writes the support scripts
+/// that go with them. Stops at the first part that fails. Each part's messages are appended to `errors` after a line
 /// feed.
 [[nodiscard]] bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList& blocks,
                                         const TUserBlockList* library, QString& errors,

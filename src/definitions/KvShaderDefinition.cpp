@@ -1,6 +1,5 @@
 #include "definitions/KvShaderDefinition.h"
 
-#include "blocks/TRenderTimeBlock.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
@@ -105,21 +104,6 @@ TRootType KvShaderDefinition::getRootType() const
 TRootBlock* KvShaderDefinition::findRootBlock(TRootType rootType) const
 {
     return m_blocks.findRoot(rootType == TRootType::None ? getRootType() : rootType);
-}
-
-TRenderTimeBlock* KvShaderDefinition::findRenderTimeBlock(TRootType rootType) const
-{
-    if (const TRootBlock* root = findRootBlock(rootType))
-        for (const auto& input : root->inputs)
-            if (input->source && input->source->owner->isRenderTimeBlock())
-                return static_cast<TRenderTimeBlock*>(input->source->owner);
-    return nullptr;
-}
-
-QString KvShaderDefinition::getRenderTimeScript(TRootType rootType) const
-{
-    const TRenderTimeBlock* block = findRenderTimeBlock(rootType);
-    return block ? block->genScript() : QString();
 }
 
 void KvShaderDefinition::createDefaultNetwork()

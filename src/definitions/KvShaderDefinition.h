@@ -13,7 +13,6 @@
 
 class KvShaderIconViewItem;
 class TListViewItem;
-class TRenderTimeBlock;
 
 /// The main shader of a definition, as a compile has installed it among the host's generated shaders.
 struct InstalledShader {
@@ -72,10 +71,6 @@ public:
     /// The first root of that type, or null. None stands for the main type.
     TRootBlock* findRootBlock(TRootType rootType = TRootType::None) const;
     TParameterBlock* findParameterBlock() const { return m_blocks.findParameterBlock(); }
-    /// The render-time block that feeds that root, or null.
-    TRenderTimeBlock* findRenderTimeBlock(TRootType rootType) const;
-    /// The script of that block; empty when there is none.
-    QString getRenderTimeScript(TRootType rootType) const;
     /// Appends the blocks with which a new shader starts. A light's `lightType` must be set before.
     virtual void createDefaultNetwork();
 
@@ -97,8 +92,8 @@ public:
     [[nodiscard]] bool saveNetwork() const;
     /// Writes the network as an XML document beside the network file.
     [[nodiscard]] bool writeXmlDescription() const;
-    /// Writes the scripts through which the host uses the shader, once `blocks` has been compiled and installed. Stops
-    /// at the first that fails.
+    /// Writes the scripts through which the host uses the shader, once `blocks` has been compiled and installed. They
+    /// describe `blocks`, not the node's own network. Stops at the first that fails.
     [[nodiscard]] virtual bool writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const;
 
     /// Renames the shader, its roots and its network file, which is not rewritten. A name that is taken is reported to

@@ -1,6 +1,7 @@
 #include "definitions/Roots.h"
 
 #include "blocks/TBlockList.h"
+#include "blocks/TRenderTimeBlock.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ QString partCaption(TRootType type)
     default:
         return {};
     }
+}
+
+const TRenderTimeBlock* findRenderTimeBlock(const TBlockList& network, TRootType rootType)
+{
+    if (const TRootBlock* root = network.findRoot(rootType))
+        for (const auto& input : root->inputs)
+            if (input->source && input->source->owner->isRenderTimeBlock())
+                return static_cast<const TRenderTimeBlock*>(input->source->owner);
+    return nullptr;
 }
 
 } // namespace
@@ -61,4 +71,10 @@ std::vector<TRootBlock*> rootBlocksOf(const TBlockList& network)
         if (auto* root = dynamic_cast<TRootBlock*>(block.get()))
             roots.push_back(root);
     return roots;
+}
+
+QString getRenderTimeScript(const TBlockList& network, TRootType rootType)
+{
+    const TRenderTimeBlock* block = findRenderTimeBlock(network, rootType);
+    return block ? block->genScript() : QString();
 }

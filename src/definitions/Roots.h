@@ -15,3 +15,6 @@ void nameRoot(TRootBlock& root, const QString& definitionName);
 
 /// The root blocks of a network, in its order.
 std::vector<TRootBlock*> rootBlocksOf(const TBlockList& network);
+
+/// The script of the render-time block that feeds the first root of that type; empty when there is none.
+QString getRenderTimeScript(const TBlockList& network, TRootType rootType);

@@ -1,15 +1,18 @@
 #include "scripts/PropertyScript.h"
 
 #include "blocks/TBlockList.h"
-#include "definitions/KvShaderDefinition.h"
 #include "definitions/Roots.h"
 #include "scripts/PropertyCalls.h"
 
-ShaderParameterList collectRootParameters(const KvShaderDefinition& definition, bool includeGlobals, TRootType rootType)
+namespace {
+
+/// The ports that become parameters of the roots of one type, or with None of every root, with their code names set.
+ShaderParameterList collectRootParameters(const TBlockList& network, TRootType rootType)
 {
-    const TBlockList& network = definition.getBlocks();
     network.resetGenState();
 
+    // Globals such as Cs are not declared by the shader, but have a property all the same.
+    constexpr bool includeGlobals = true;
     ShaderParameterList ports;
     for (TRootBlock* root : rootBlocksOf(network))
         if (rootType == TRootType::None || root->shaderType == rootType)
@@ -17,13 +20,16 @@ ShaderParameterList collectRootParameters(const KvShaderDefinition& definition, 
     return ports;
 }
 
-QString buildPropertyScript(const KvShaderDefinition& definition, TRootType rootType, const QString& propertyPrefix)
+} // namespace
+
+QString buildPropertyScript(const TBlockList& network, TRootType rootType, const QString& propertyPrefix)
 {
-    const ShaderParameterList ports = collectRootParameters(definition, true, rootType);
-    // Each generated shader numbers its promoted inputs from 0, and the script for all roots belongs to the main one.
-    // A walk from there alone leaves just the names that it declares; the parts' own scripts link the other inputs.
-    if (rootType == TRootType::None)
-        collectRootParameters(definition, true, definition.getRootType());
+    const bool isPart = isSurfacePart(rootType);
+    const ShaderParameterList ports = collectRootParameters(network, isPart ? rootType : TRootType::None);
+    // Each generated shader numbers its promoted inputs from 0. A second walk, from the main root alone, leaves just
+    // the names that the main shader declares; the parts' own scripts link the other inputs.
+    if (!isPart)
+        collectRootParameters(network, rootType);
 
     QString script;
     for (const TShaderInOutBase* port : ports)

@@ -2,16 +2,9 @@
 
 #include "blocks/TRootBlock.h"
 
-class KvShaderDefinition;
-
-// Both functions walk the definition's network and so reset its generation state. With the root type None they cover
-// every root.
-
-/// The ports that become parameters of the roots of one type, with their code names set.
-ShaderParameterList collectRootParameters(const KvShaderDefinition& definition, bool includeGlobals,
-                                          TRootType rootType);
-
-/// The body of a parameter script's `buildShaderProperties`: one call for each parameter that has a host property. The
-/// prefix, when there is one, goes in front of the properties' names and groups.
-QString buildPropertyScript(const KvShaderDefinition& definition, TRootType rootType,
-                            const QString& propertyPrefix = {});
+/// The body of `buildShaderProperties` in the parameter script of the shader with that root type: one call for each
+/// parameter that has a host property. A main shader's covers every root, a surface part's only what feeds that part.
+/// The prefix, when there is one, goes in front of the properties' names and groups.
+///
+/// The walk through the network resets its generation state, and throws a `GenerationError` at a cycle.
+QString buildPropertyScript(const TBlockList& network, TRootType rootType, const QString& propertyPrefix = {});

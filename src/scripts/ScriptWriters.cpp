@@ -4,6 +4,7 @@
 #include "common/StandardFolders.h"
 #include "common/Text.h"
 #include "definitions/KvShaderDefinition.h"
+#include "definitions/Roots.h"
 #include "kvcore/KvFileIO.h"
 #include "scripts/PropertyScript.h"
 
@@ -30,14 +31,14 @@ Placeholder shaderValue(const QString& folder, const QString& installedShaderPat
     return {"%SHADER%", escapeForTemplate(folder + '/' + KvFileIO::getBaseFileName(installedShaderPath))};
 }
 
-Placeholder passesValue(const KvShaderDefinition& definition)
+Placeholder passesValue(const CompiledNetwork& network)
 {
-    const TRootBlock* root = definition.findRootBlock();
+    const TRootBlock* root = network.blocks.findRoot(network.definition.getRootType());
     return {"%PASSES%", root ? passStatements(root->blockFlags).join(QString()) : QString()};
 }
 
 /// The caller's placeholders go first, so their values may use the writer's own.
-QString fill(ScriptTemplate which, const Placeholders& callers, const Placeholders& own)
+QString filled(ScriptTemplate which, const Placeholders& callers, const Placeholders& own)
 {
     QString text = scriptTemplate(which);
     for (const Placeholders* placeholders : {&callers, &own})
@@ -79,54 +80,57 @@ QStringList passStatements(TRenderPasses passes)
     return {};
 }
 
-bool writePresetScript(const KvShaderDefinition& definition, ScriptTemplate which, const QString& subFolder,
+bool writePresetScript(const CompiledNetwork& network, ScriptTemplate which, const QString& subFolder,
                        const Placeholders& placeholders)
 {
+    const KvShaderDefinition& definition = network.definition;
     const QString name = definition.getName();
     const QString folder = getShaderPresetsPath(relativeFolder(definition, subFolder));
-    const Placeholders own = {nameValue(name), dirValue(definition, subFolder), passesValue(definition)};
-    if (!writeScript(folder, name, fill(which, placeholders, own)))
+    const Placeholders own = {nameValue(name), dirValue(definition, subFolder), passesValue(network)};
+    if (!writeScript(folder, name, filled(which, placeholders, own)))
         return false;
 
     const QByteArray& thumbnail = definition.getThumbnailData();
     return thumbnail.isEmpty() || writeFile(folder + '/' + name + ".png", thumbnail);
 }
 
-bool writeDefinitionScript(const KvShaderDefinition& definition, const QString& installedShaderPath,
-                           ScriptTemplate which, const QString& subFolder, const Placeholders& placeholders)
+bool writeDefinitionScript(const CompiledNetwork& network, const QString& installedShaderPath, ScriptTemplate which,
+                           const QString& subFolder, const Placeholders& placeholders)
 {
+    const KvShaderDefinition& definition = network.definition;
     Placeholders own = {nameValue(definition.getName())};
     if (!installedShaderPath.isEmpty()) {
         own.push_back(shaderValue(relativeFolder(definition, subFolder), installedShaderPath));
         own.push_back(dirValue(definition, subFolder));
     }
-    own.push_back(passesValue(definition));
-    return writeSupportScript(definition, subFolder, definition.getName() + "Def", fill(which, placeholders, own));
+    own.push_back(passesValue(network));
+    return writeSupportScript(definition, subFolder, definition.getName() + "Def", filled(which, placeholders, own));
 }
 
-bool writeParametersScript(const KvShaderDefinition& definition, ScriptTemplate which, const QString& propertyPrefix,
+bool writeParametersScript(const CompiledNetwork& network, ScriptTemplate which, const QString& propertyPrefix,
                            const QString& subFolder, const Placeholders& placeholders)
 {
-    const Placeholders own = {nameValue(definition.getName()),
-                              {"%PARAMETERS%", buildPropertyScript(definition, TRootType::None, propertyPrefix)}};
-    return writeSupportScript(definition, subFolder, definition.getName() + "Params", fill(which, placeholders, own));
+    const KvShaderDefinition& definition = network.definition;
+    const Placeholders own = {
+        nameValue(definition.getName()),
+        {"%PARAMETERS%", buildPropertyScript(network.blocks, definition.getRootType(), propertyPrefix)}};
+    return writeSupportScript(definition, subFolder, definition.getName() + "Params", filled(which, placeholders, own));
 }
 
-bool writeAttributesScript(const KvShaderDefinition& definition, ScriptTemplate which, TRootType rootType,
+bool writeAttributesScript(const CompiledNetwork& network, ScriptTemplate which, TRootType rootType,
                            const QString& subFolder, const Placeholders& placeholders)
 {
-    const QString text = fill(which, placeholders, {nameValue(definition.getName())});
-    return writeSupportScript(definition, subFolder, definition.getName() + "Attribs",
-                              text + definition.getRenderTimeScript(rootType));
+    const QString name = network.definition.getName();
+    const QString text = filled(which, placeholders, {nameValue(name)}) + getRenderTimeScript(network.blocks, rootType);
+    return writeSupportScript(network.definition, subFolder, name + "Attribs", text);
 }
 
-bool writeSurfacePartScripts(const KvShaderDefinition& definition, TRootType partType, const QString& partName,
+bool writeSurfacePartScripts(const CompiledNetwork& network, TRootType partType, const QString& partName,
                              ScriptTemplate attributesTemplate)
 {
-    const QString parameters = fill(ScriptTemplate::T_PARAM, {},
-                                    {nameValue(partName), {"%PARAMETERS%", buildPropertyScript(definition, partType)}});
+    const Placeholders own = {nameValue(partName), {"%PARAMETERS%", buildPropertyScript(network.blocks, partType)}};
     const QString attributes =
-        fill(attributesTemplate, {}, {nameValue(partName)}) + definition.getRenderTimeScript(partType);
-    return writeSupportScript(definition, {}, partName + "Params", parameters) &&
-           writeSupportScript(definition, {}, partName + "Attribs", attributes);
+        filled(attributesTemplate, {}, {nameValue(partName)}) + getRenderTimeScript(network.blocks, partType);
+    return writeSupportScript(network.definition, {}, partName + "Params", filled(ScriptTemplate::T_PARAM, {}, own)) &&
+           writeSupportScript(network.definition, {}, partName + "Attribs", attributes);
 }

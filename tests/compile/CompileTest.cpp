@@ -1,4 +1,5 @@
 #include "compile/Compile.h"
+#include "blocks/catalogue/BuiltinCatalogue.h"
 #include "common/StandardFolders.h"
 #include "definitions/Roots.h"
 #include "kvcore/KvApp.h"
@@ -196,6 +197,15 @@ TEST_F(Compile, WithoutAMainRootThereAreNoScripts)
     EXPECT_TRUE(compile());
     EXPECT_EQ(installedFiles().size(), 2);
     EXPECT_FALSE(QFile::exists(wood.getPresetScriptPath()));
+}
+
+TEST_F(Compile, ACycleThatOnlyTheScriptsMeetFailsWithAMessage)
+{
+    TShaderBlock* loop = wood.getBlocks().append(createBuiltinBlock(BuiltinId::Add, 0, 0));
+    feed(wood.getBlocks().emplace<TRootBlock>("Wood", TRootType::Surface, "Wood", 0, 0), {feed(loop, {loop, "1"})});
+
+    EXPECT_FALSE(compile());
+    EXPECT_TRUE(errors.startsWith("\nRecursive call at Block")) << errors;
 }
 
 TEST_F(Compile, AnEditorSuppliesTheSources)

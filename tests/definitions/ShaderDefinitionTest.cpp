@@ -1,6 +1,7 @@
 #include "blocks/TParameterBlock.h"
 #include "blocks/TRenderTimeBlock.h"
 #include "common/StandardFolders.h"
+#include "definitions/Roots.h"
 #include "definitions/types/PGLightDef.h"
 #include "kvcore/KvApp.h"
 #include "support/Dialogs.h"
@@ -143,10 +144,9 @@ TEST_F(ShaderDefinition, EachRootHasItsOwnRenderTimeScript)
     script->outputs[0]->connect(wood.findRootBlock(TRootType::DisplacementSub)->inputs.back().get());
     wood.getBlocks()[1]->outputs[0]->connect(wood.findRootBlock()->inputs[0].get());
 
-    EXPECT_EQ(wood.findRenderTimeBlock(TRootType::DisplacementSub), script);
-    EXPECT_TRUE(wood.getRenderTimeScript(TRootType::DisplacementSub).contains("var answer = 42;"));
-    EXPECT_EQ(wood.getRenderTimeScript(TRootType::Surface), "");
-    EXPECT_EQ(wood.getRenderTimeScript(TRootType::InteriorSub), "");
+    EXPECT_TRUE(getRenderTimeScript(wood.getBlocks(), TRootType::DisplacementSub).contains("var answer = 42;"));
+    EXPECT_EQ(getRenderTimeScript(wood.getBlocks(), TRootType::Surface), "");
+    EXPECT_EQ(getRenderTimeScript(wood.getBlocks(), TRootType::InteriorSub), "");
 }
 
 TEST_F(ShaderDefinition, OnlyAPngDecodesAsThumbnail)

@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "blocks/TRenderTimeBlock.h"
+#include "compile/Compile.h"
 #include "support/TestStudio.h"
 
 namespace {
@@ -69,6 +71,30 @@ TEST_F(RenderedShaders, ASurfaceShowsAndFollowsItsProperty)
 
     resetOn(ball, Surface);
     EXPECT_EQ(render(), before);
+}
+
+TEST_F(RenderedShaders, ACompileOfUnsavedChangesGivesScriptsThatMatchTheShader)
+{
+    KvShaderDefinition& shader = samples.make(Surface, "Blue", LightType::None, blue);
+    shader.findRootBlock()->blockFlags = TRenderPass::Beauty;
+    auto* halve = shader.getBlocks().emplace<TRenderTimeBlock>();
+    halve->initCode = "%1% = %1% / 2;";
+    TShaderOutput* gain = addUserParameter(shader, "gain", TDataType::Float, "1");
+    gain->connect(halve->addInput("gain", TDataType::Float));
+    halve->outputs.front()->connect(shader.findRootBlock()->findInput(TRenderTimeBlock::linkName));
+    driveRoot(shader, TRootType::Surface, gain, "Tint * %1%", "Oi = 1;");
+    driveRoot(shader, addPart(shader, TRootType::AtmosphereSub)->shaderType,
+              addUserParameter(shader, "glow", TDataType::Color, "new Color( 51, 0, 0 )"), "Ci + %1%");
+
+    // All that is on the designer's canvas only; the definition holds the network that the shader started with.
+    const TBlockList canvas = std::exchange(shader.getBlocks(), {});
+    shader.createDefaultNetwork();
+    shader.findRootBlock()->blockFlags = TRenderPass::Shadow;
+    QString errors;
+    ASSERT_TRUE(compileShaderNetwork(shader, canvas, nullptr, errors)) << errors;
+
+    applyTo(ball, shader);
+    EXPECT_THAT(middle(), isNear({0.2, 0, 0.5}));
 }
 
 TEST_F(RenderedShaders, ADisplacementBendsThePlainSurfaceAndAShaderAlike)

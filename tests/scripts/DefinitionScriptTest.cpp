@@ -127,7 +127,7 @@ TEST_F(DefinitionScript, TheThumbnailGoesBesideThePreset)
     EXPECT_EQ(fileContent(thumbnail), "picture");
 
     ASSERT_TRUE(QFile::remove(thumbnail) && QDir().mkdir(thumbnail));
-    EXPECT_FALSE(writePresetScript(shader, ScriptTemplate::T_VOLUME_GLOBAL, "Global/Interior"));
+    EXPECT_FALSE(writePresetScript({shader, shader.getBlocks()}, ScriptTemplate::T_VOLUME_GLOBAL, "Global/Interior"));
 }
 
 TEST_F(DefinitionScript, AFullDiskFailsEveryWriterAndKeepsTheOldScripts)
@@ -141,13 +141,14 @@ TEST_F(DefinitionScript, AFullDiskFailsEveryWriterAndKeepsTheOldScripts)
         return all;
     };
     const QByteArray before = scripts();
+    const CompiledNetwork network{shader, shader.getBlocks()};
     {
         const FullDisk disk(100);
-        EXPECT_FALSE(writePresetScript(shader, T_SURFACE));
-        EXPECT_FALSE(writeDefinitionScript(shader, "Matte.sdl", T_SURFACE_DEF));
-        EXPECT_FALSE(writeParametersScript(shader, T_PARAM));
-        EXPECT_FALSE(writeAttributesScript(shader, T_SURFACE_ATTR, TRootType::Surface));
-        EXPECT_FALSE(writeSurfacePartScripts(shader, TRootType::InteriorSub, "Matte___interior", T_INTERIOR_ATTR));
+        EXPECT_FALSE(writePresetScript(network, T_SURFACE));
+        EXPECT_FALSE(writeDefinitionScript(network, "Matte.sdl", T_SURFACE_DEF));
+        EXPECT_FALSE(writeParametersScript(network, T_PARAM));
+        EXPECT_FALSE(writeAttributesScript(network, T_SURFACE_ATTR, TRootType::Surface));
+        EXPECT_FALSE(writeSurfacePartScripts(network, TRootType::InteriorSub, "Matte___interior", T_INTERIOR_ATTR));
     }
     EXPECT_EQ(scripts(), before);
 }

@@ -39,9 +39,10 @@ void PGDisplacementDef::upgradeParameters(TParameterBlock& parameters, int versi
     });
 }
 
-bool PGDisplacementDef::writeSupportScripts(const TBlockList& /*blocks*/, const InstalledShader& shader) const
+bool PGDisplacementDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
-    return writePresetScript(*this, T_DISPLACEMENT, {}, {shaderPlaceholder(*this, shader.path)}) &&
-           writeDefinitionScript(*this, shader.path, T_DISPLACEMENT_DEF) && writeParametersScript(*this, T_PARAM) &&
-           writeAttributesScript(*this, T_DISPLACEMENT_ATTR, TRootType::Displacement);
+    const CompiledNetwork network{*this, blocks};
+    return writePresetScript(network, T_DISPLACEMENT, {}, {shaderPlaceholder(*this, shader.path)}) &&
+           writeDefinitionScript(network, shader.path, T_DISPLACEMENT_DEF) && writeParametersScript(network, T_PARAM) &&
+           writeAttributesScript(network, T_DISPLACEMENT_ATTR, TRootType::Displacement);
 }

@@ -12,9 +12,10 @@ void PGImagerDef::createDefaultNetwork()
         appendDefaultBlocks(*this, {{BuiltinId::VarCi, 24, 110}, {BuiltinId::VarOi, 24, 170}});
 }
 
-bool PGImagerDef::writeSupportScripts(const TBlockList& /*blocks*/, const InstalledShader& shader) const
+bool PGImagerDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
-    return writePresetScript(*this, T_IMAGER, {}, {shaderPlaceholder(*this, shader.path)}) &&
-           writeDefinitionScript(*this, shader.path, T_IMAGER_DEF) && writeParametersScript(*this, T_IMAGER_PARAM) &&
-           writeAttributesScript(*this, T_IMAGER_ATTR, TRootType::Imager);
+    const CompiledNetwork network{*this, blocks};
+    return writePresetScript(network, T_IMAGER, {}, {shaderPlaceholder(*this, shader.path)}) &&
+           writeDefinitionScript(network, shader.path, T_IMAGER_DEF) && writeParametersScript(network, T_IMAGER_PARAM) &&
+           writeAttributesScript(network, T_IMAGER_ATTR, TRootType::Imager);
 }

@@ -49,21 +49,22 @@ void PGLightDef::upgradeParameters(TParameterBlock& parameters, int version)
         upgradeLightParameters(parameters, lightType);
 }
 
-bool PGLightDef::writeSupportScripts(const TBlockList& /*blocks*/, const InstalledShader& shader) const
+bool PGLightDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
+    const CompiledNetwork network{*this, blocks};
     const LightScriptValues values = scriptValuesOf(lightType);
     const Placeholder hostType{"%LIGHT_TYPE%", values.hostType};
     const Placeholder comboType{"%COMBO_LIGHT_TYPE%", values.comboType};
 
     bool written = false;
     if (lightType == LightType::Area) {
-        written = writePresetScript(*this, T_LIGHT_AREA, {}, {shaderPlaceholder(*this, shader.path)}) &&
-                  writeDefinitionScript(*this, shader.path, T_LIGHT_AREA_DEF) &&
-                  writeParametersScript(*this, T_LIGHT_AREA_PARAM, {}, {}, {comboType});
+        written = writePresetScript(network, T_LIGHT_AREA, {}, {shaderPlaceholder(*this, shader.path)}) &&
+                  writeDefinitionScript(network, shader.path, T_LIGHT_AREA_DEF) &&
+                  writeParametersScript(network, T_LIGHT_AREA_PARAM, {}, {}, {comboType});
     } else {
-        written = writePresetScript(*this, T_LIGHT, {}, {hostType}) &&
-                  writeDefinitionScript(*this, shader.path, T_LIGHT_DEF, {}, {hostType, comboType}) &&
-                  writeParametersScript(*this, T_LIGHT_PARAM, {}, {}, {comboType});
+        written = writePresetScript(network, T_LIGHT, {}, {hostType}) &&
+                  writeDefinitionScript(network, shader.path, T_LIGHT_DEF, {}, {hostType, comboType}) &&
+                  writeParametersScript(network, T_LIGHT_PARAM, {}, {}, {comboType});
     }
-    return written && writeAttributesScript(*this, T_LIGHT_ATTR, TRootType::Light, {}, {comboType});
+    return written && writeAttributesScript(network, T_LIGHT_ATTR, TRootType::Light, {}, {comboType});
 }

@@ -147,17 +147,18 @@ void PGMaterialDef::upgradeParameters(TParameterBlock& parameters, int version)
 
 bool PGMaterialDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
+    const CompiledNetwork network{*this, blocks};
     QString subShaders = "\n";
     for (const TRootBlock* root : rootBlocksOf(blocks)) {
         const auto* part = std::ranges::find(partScripts, root->shaderType, &PartScripts::rootType);
         if (part == std::end(partScripts))
             continue;
         const QString partName = shader.compiledBaseName + partSuffix(part->rootType);
-        if (!writeSurfacePartScripts(*this, part->rootType, partName, part->attributes))
+        if (!writeSurfacePartScripts(network, part->rootType, partName, part->attributes))
             return false;
         subShaders += subShaderLines(*part, root->blockFlags, getRelativeFolderPath() + '/' + partName, shader.ending);
     }
-    return writePresetScript(*this, T_SURFACE) &&
-           writeDefinitionScript(*this, shader.path, T_SURFACE_DEF, {}, {{"%SUBSHADERS%", subShaders}}) &&
-           writeParametersScript(*this, T_PARAM) && writeAttributesScript(*this, T_SURFACE_ATTR, TRootType::Surface);
+    return writePresetScript(network, T_SURFACE) &&
+           writeDefinitionScript(network, shader.path, T_SURFACE_DEF, {}, {{"%SUBSHADERS%", subShaders}}) &&
+           writeParametersScript(network, T_PARAM) && writeAttributesScript(network, T_SURFACE_ATTR, TRootType::Surface);
 }

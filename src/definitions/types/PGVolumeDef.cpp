@@ -24,19 +24,19 @@ constexpr VolumeUse volumeUses[] = {
     {VolumeScope::Global, VolumeType::Exterior, T_EXTERIOR_ATTR_GLOBAL},
 };
 
-[[nodiscard]] bool writeVolumeScripts(const KvShaderDefinition& definition, const QString& installedShaderPath,
+[[nodiscard]] bool writeVolumeScripts(const CompiledNetwork& network, const QString& installedShaderPath,
                                       const VolumeUse& use)
 {
     const bool global = use.scope == VolumeScope::Global;
     const QString subFolder = volumeSubFolder(use.scope, use.type);
     // All six uses share one installed shader, which the writers would look for in the sub-folder.
     const Placeholders placeholders{{"%VOLUME_TYPE%", volumeShaderClass(use.type)},
-                                    shaderPlaceholder(definition, installedShaderPath)};
-    return writePresetScript(definition, global ? T_VOLUME_GLOBAL : T_VOLUME, subFolder, placeholders) &&
-           writeDefinitionScript(definition, installedShaderPath, global ? T_VOLUME_DEF_GLOBAL : T_VOLUME_DEF,
+                                    shaderPlaceholder(network.definition, installedShaderPath)};
+    return writePresetScript(network, global ? T_VOLUME_GLOBAL : T_VOLUME, subFolder, placeholders) &&
+           writeDefinitionScript(network, installedShaderPath, global ? T_VOLUME_DEF_GLOBAL : T_VOLUME_DEF,
                                  subFolder, placeholders) &&
-           writeParametersScript(definition, T_VOLUME_SURF_GLOBAL, "Volume", subFolder) &&
-           writeAttributesScript(definition, use.attributes, TRootType::Volume, subFolder);
+           writeParametersScript(network, T_VOLUME_SURF_GLOBAL, "Volume", subFolder) &&
+           writeAttributesScript(network, use.attributes, TRootType::Volume, subFolder);
 }
 
 } // namespace
@@ -48,8 +48,8 @@ void PGVolumeDef::createDefaultNetwork()
         appendDefaultBlocks(*this, {{BuiltinId::VarCi, 20, 50}, {BuiltinId::VarOi, 20, 120}});
 }
 
-bool PGVolumeDef::writeSupportScripts(const TBlockList& /*blocks*/, const InstalledShader& shader) const
+bool PGVolumeDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
     return std::ranges::all_of(volumeUses,
-                               [&](const VolumeUse& use) { return writeVolumeScripts(*this, shader.path, use); });
+                               [&](const VolumeUse& use) { return writeVolumeScripts({*this, blocks}, shader.path, use); });
 }
