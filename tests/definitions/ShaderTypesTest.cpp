@@ -113,6 +113,7 @@ TEST(StandardParameters, AddingThemAgainResetsAllButAChangedLabel)
     TParameterBlock block;
     addStandardParameters(&block, Type::Displacement, LightType::None);
     const QString standard = describe(block, "DisplaceStrength");
+    const QString companion = describe(block, "DisplaceValueMap");
     TShaderOutput& strength = *block.outputs[0];
     strength.label = "Depth";
     strength.value = strength.group = "edited";
@@ -120,6 +121,7 @@ TEST(StandardParameters, AddingThemAgainResetsAllButAChangedLabel)
     addStandardParameters(&block, Type::Displacement, LightType::None);
     EXPECT_EQ(block.outputs.size(), 15);
     EXPECT_EQ(describe(block, "DisplaceStrength"), standard);
+    EXPECT_EQ(describe(block, "DisplaceValueMap"), companion);
     EXPECT_EQ(strength.label, "Depth");
 }
 

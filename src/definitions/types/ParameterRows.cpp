@@ -20,7 +20,14 @@ void defineParameters(TParameterBlock& block, std::initializer_list<ParameterRow
             continue;
         parameter = block.defineParameter(row.name, row.group, row.variable, row.type, row.flags, row.map.mode,
                                           row.map.variable);
-        if (parameter)
-            row.settings.applyTo(*parameter);
+        if (!parameter)
+            continue;
+        row.settings.applyTo(*parameter);
+        // Only a new port turns this mode into the flag. Without it the texture would get a property of its own, which
+        // would compete with its parameter's map for the same variable.
+        if (parameter->mapMode == companion.mode) {
+            parameter->mapMode = TMapMode::NotMappable;
+            parameter->flags |= TPortFlag::MapCompanion;
+        }
     }
 }
