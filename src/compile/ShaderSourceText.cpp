@@ -1,5 +1,8 @@
 #include "compile/ShaderSourceText.h"
 
+#include "blocks/MacroExpansion.h"
+#include "common/Text.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -24,6 +27,8 @@ ShaderSourceParts splitShaderSource(QString source)
     static const QRegularExpression shaderKeyword(R"((^|\n)\b(surface|displacement|light|volume|imager)\b)");
     static const QRegularExpression openingBrace(R"(\{)");
 
+    if (const QLatin1String byteOrderMark("\xEF\xBB\xBF"); source.startsWith(byteOrderMark))
+        source.remove(0, byteOrderMark.size());
     source.replace("\r\n", "\n").replace('\r', '\n');
     const int shaderStart = findOutsideComments(source, shaderKeyword);
     if (shaderStart < 0)
@@ -34,12 +39,18 @@ ShaderSourceParts splitShaderSource(QString source)
     return {source.left(shaderStart), bodyStart < 0 ? shader : shader.mid(bodyStart)};
 }
 
+void escapeMacroSigns(QString& code)
+{
+    for (const QChar sign : {argumentSign, localSign})
+        code.replace(sign, QString("\\%1").arg(sign.unicode(), 3, 8, QChar('0')));
+}
+
 void replaceInputIdentifiers(QString& code, const QStringList& variables)
 {
     for (int i = 0; i < variables.size(); ++i) {
         if (variables[i].isEmpty())
             continue;
         const QRegularExpression identifier(R"((?<!\w))" + QRegularExpression::escape(variables[i]) + R"((?!\w))");
-        code.replace(identifier, '%' + QString::number(i + 1) + '%');
+        code.replace(identifier, portMarker(i + 1));
     }
 }

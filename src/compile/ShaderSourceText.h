@@ -9,8 +9,12 @@ struct ShaderSourceParts {
 };
 
 /// Finds the shader by a shader keyword at the start of a line and outside block comments. A source without one is
-/// all body. Line ends become line feeds.
+/// all body. Line ends become line feeds, and a byte-order mark is dropped.
 ShaderSourceParts splitShaderSource(QString source);
+
+/// Writes the two signs that are reserved in a macro's body as octal escapes. RSL has them only in strings, where the
+/// escape means the same, and in comments.
+void escapeMacroSigns(QString& code);
 
 /// Replaces every whole identifier that equals `variables[i]` by the macro argument marker of input i + 1.
 void replaceInputIdentifiers(QString& code, const QStringList& variables);

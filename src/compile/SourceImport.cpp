@@ -125,6 +125,7 @@ void takeOverCode(TShaderBlock& block, const QString& source, const ShaderKind& 
     const ShaderSourceParts parts = splitShaderSource(source);
     block.globalCode = parts.preamble;
     block.initCode = parts.body;
+    escapeMacroSigns(block.initCode);
     replaceInputIdentifiers(block.initCode, variables);
 
     block.addOutput(kind.first.variable, kind.first.type, TPortFlag::Global | TPortFlag::FixedVariable);

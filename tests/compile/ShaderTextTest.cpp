@@ -64,6 +64,7 @@ TEST(SplitShaderSource, FindsTheShaderOutsideComments)
         {"float f() { }\r\n\rlight l()\r\n{\r\n}", "float f() { }\n", "{\n}"},
         {"/*\nsurface old() {}\n*/\nvolume v(/* { */)\n{}", "/*\nsurface old() {}\n*/", "{}"},
         {"lightness();\n  imager i() {}", "", "lightness();\n  imager i() {}"},
+        {"\u00EF\u00BB\u00BFsurface s() {}", "", "{}"},
         {"x\ndisplacement d()", "x", "\ndisplacement d()"},
     };
     for (const auto& [source, preamble, body] : cases) {

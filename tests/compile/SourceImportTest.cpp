@@ -174,7 +174,8 @@ surface Glow(float count = 5, Kd = 0.8; color tint = color(1, 0.4, 0.1); vector 
     color base = mix(tint, color(0.1, 0.3, 0.9), bands(normalize(N) . transform(warp, axis), count));
     if (map != "")
         base = color texture(map);
-    Oi = 0.9;
+    // The signs of a macro's markers, 100% harmless here: §
+    Oi = format("%s0%%", "9") == concat("90", "%") ? 0.9 : 0.1;
     Ci = Oi * base * (0.1 + Kd * diffuse(Nf));
 }
 )";

@@ -24,8 +24,17 @@ bool isWordCharacter(char c)
     return isDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char unescaped(char c)
+/// The character that an escape stands for. `at` moves from its backslash to its last character.
+char unescaped(std::string_view text, size_t& at)
 {
+    const std::string_view digits = text.substr(at + 1, 3);
+    unsigned code = 0;
+    if (const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, 8);
+        error == std::errc()) {
+        at += end - digits.data();
+        return static_cast<char>(code);
+    }
+    const char c = text[++at];
     constexpr std::string_view letters = "ntrbf";
     const size_t index = letters.find(c);
     return index == std::string_view::npos ? c : "\n\t\r\b\f"[index];
@@ -153,7 +162,7 @@ private:
                 return {Token::Kind::String, std::move(value), 0, m_location};
             }
             const bool escape = m_rest[i] == '\\' && i + 1 < m_rest.size();
-            value += escape ? unescaped(m_rest[++i]) : m_rest[i];
+            value += escape ? unescaped(m_rest, i) : m_rest[i];
         }
         fail("unterminated string");
     }
