@@ -16,11 +16,16 @@ struct NamePrompt {
     const char* nameTaken;
 };
 
-constexpr NamePrompt cameraPrompt = {"Create new Camera", "Camera name:",
-                                     "A camera node with the name chosen already exists, please choose another name."};
-constexpr NamePrompt lightPrompt = {
-    "Create new Light",
-    "Light name:", "A light node with the name chosen already exists, please choose another basename."};
+constexpr NamePrompt cameraPrompt{
+    .title = "Create new Camera",
+    .label = "Camera name:",
+    .nameTaken = "A camera node with the name chosen already exists, please choose another name.",
+};
+constexpr NamePrompt lightPrompt{
+    .title = "Create new Light",
+    .label = "Light name:",
+    .nameTaken = "A light node with the name chosen already exists, please choose another basename.",
+};
 
 /// Has the user name the node that the preset is to make, with a name that no node has. False when the user cancels.
 bool nameNewNode(SceneScript& preset, const KvShaderDefinition& definition, const NamePrompt& prompt)

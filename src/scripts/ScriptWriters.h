@@ -57,5 +57,5 @@ QStringList passStatements(TRenderPasses passes);
 
 /// The parameter and attribute scripts of one extra part of a surface, named after `partName`, which is the compiled
 /// base name with the part's suffix.
-[[nodiscard]] bool writeSurfacePartScripts(const CompiledNetwork& network, TRootType partType,
-                                           const QString& partName, ScriptTemplate attributesTemplate);
+[[nodiscard]] bool writeSurfacePartScripts(const CompiledNetwork& network, TRootType partType, const QString& partName,
+                                           ScriptTemplate attributesTemplate);

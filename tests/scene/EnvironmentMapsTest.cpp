@@ -170,6 +170,18 @@ TEST_F(EnvironmentMaps, TheRenderersFamilyDecidesOnOptionsAndFormat)
     }
 }
 
+TEST_F(EnvironmentMaps, AnImageThatCannotBeTurnedIntoATiffGoesToTheToolItself)
+{
+    const ActiveFakeRenderer glimmora("Glimmora");
+    giveNotingTool(*glimmora.get(), "3del");
+    const QString image = imagePath("odd.png");
+    putFile(image, "only the tool can read this");
+
+    EXPECT_NE(convertToEnvironmentMap(image, glimmora.get()), "");
+    EXPECT_EQ(fileContent(homeFile("tool.source")), fileContent(image));
+    EXPECT_TRUE(QFile::exists(image));
+}
+
 TEST_F(EnvironmentMaps, ARendererWithItsOwnToolsGetsOnlyTheLightsConverted)
 {
     const ActiveFakeRenderer glimmora("Glimmora");

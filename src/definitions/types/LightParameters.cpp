@@ -10,26 +10,22 @@ namespace {
 
 constexpr ParameterSettings noProperty{.propertyClass = TPropertyClass::None};
 
-constexpr ParameterRow illumination{
-    "Illumination",
-    "Light",
-    "Illumination",
-    Float,
+// clang-format off
+constexpr ParameterRow illumination{"Illumination", "Light", "Illumination", Float,
     standard | Locked | RenderTime | Deferred,
     {.range = "Off;Diffuse Only;Specular Only;On", .value = "3", .propertyClass = TPropertyClass::Enum}};
 
-constexpr ParameterRow intensity{
-    "Intensity", "Light", "intensity", Float, standard | Percent, {.range = "0..2", .value = "1", .defaultValue = "1"}};
+constexpr ParameterRow intensity{"Intensity", "Light", "intensity", Float, standard | Percent,
+    {.range = "0..2", .value = "1", .defaultValue = "1"}};
 
-constexpr ParameterRow lightColor{
-    "Color", "Light",  "lightColor",
-    Color,   standard, {.value = "new Color( 255, 255, 255 )", .defaultValue = "color( 1, 1, 1 )"}};
+constexpr ParameterRow lightColor{"Color", "Light", "lightColor", Color, standard,
+    {.value = "new Color( 255, 255, 255 )", .defaultValue = "color( 1, 1, 1 )"}};
+// clang-format on
 
 constexpr ParameterRow endPoint(const char* variable, const char* defaultValue)
 {
-    return {variable,          "",
-            variable,          Point,
-            standard | Locked, {.defaultValue = defaultValue, .propertyClass = TPropertyClass::None}};
+    const ParameterSettings settings{.defaultValue = defaultValue, .propertyClass = TPropertyClass::None};
+    return {variable, "", variable, Point, standard | Locked, settings};
 }
 
 constexpr ParameterRow shadowMap(const char* name, const char* group, const char* variable)

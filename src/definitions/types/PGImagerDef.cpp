@@ -16,6 +16,7 @@ bool PGImagerDef::writeSupportScripts(const TBlockList& blocks, const InstalledS
 {
     const CompiledNetwork network{*this, blocks};
     return writePresetScript(network, T_IMAGER, {}, {shaderPlaceholder(*this, shader.path)}) &&
-           writeDefinitionScript(network, shader.path, T_IMAGER_DEF) && writeParametersScript(network, T_IMAGER_PARAM) &&
+           writeDefinitionScript(network, shader.path, T_IMAGER_DEF) &&
+           writeParametersScript(network, T_IMAGER_PARAM) &&
            writeAttributesScript(network, T_IMAGER_ATTR, TRootType::Imager);
 }

@@ -160,5 +160,6 @@ bool PGMaterialDef::writeSupportScripts(const TBlockList& blocks, const Installe
     }
     return writePresetScript(network, T_SURFACE) &&
            writeDefinitionScript(network, shader.path, T_SURFACE_DEF, {}, {{"%SUBSHADERS%", subShaders}}) &&
-           writeParametersScript(network, T_PARAM) && writeAttributesScript(network, T_SURFACE_ATTR, TRootType::Surface);
+           writeParametersScript(network, T_PARAM) &&
+           writeAttributesScript(network, T_SURFACE_ATTR, TRootType::Surface);
 }

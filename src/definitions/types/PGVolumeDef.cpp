@@ -33,8 +33,8 @@ constexpr VolumeUse volumeUses[] = {
     const Placeholders placeholders{{"%VOLUME_TYPE%", volumeShaderClass(use.type)},
                                     shaderPlaceholder(network.definition, installedShaderPath)};
     return writePresetScript(network, global ? T_VOLUME_GLOBAL : T_VOLUME, subFolder, placeholders) &&
-           writeDefinitionScript(network, installedShaderPath, global ? T_VOLUME_DEF_GLOBAL : T_VOLUME_DEF,
-                                 subFolder, placeholders) &&
+           writeDefinitionScript(network, installedShaderPath, global ? T_VOLUME_DEF_GLOBAL : T_VOLUME_DEF, subFolder,
+                                 placeholders) &&
            writeParametersScript(network, T_VOLUME_SURF_GLOBAL, "Volume", subFolder) &&
            writeAttributesScript(network, use.attributes, TRootType::Volume, subFolder);
 }
@@ -50,6 +50,7 @@ void PGVolumeDef::createDefaultNetwork()
 
 bool PGVolumeDef::writeSupportScripts(const TBlockList& blocks, const InstalledShader& shader) const
 {
-    return std::ranges::all_of(volumeUses,
-                               [&](const VolumeUse& use) { return writeVolumeScripts({*this, blocks}, shader.path, use); });
+    return std::ranges::all_of(volumeUses, [&](const VolumeUse& use) {
+        return writeVolumeScripts({*this, blocks}, shader.path, use);
+    });
 }
