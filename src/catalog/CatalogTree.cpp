@@ -36,13 +36,9 @@ void loadShaders(KvShaderDefinition& category)
 
 void loadFolders(KvShaderDefinition& parent)
 {
-    for (const QString& name : listSubdirectories(parent.getFolderPath())) {
-        if (!isCatalogEntryName(name))
-            continue;
-        KvShaderDefinition& category = *createFolderDefinition(parent, name);
-        loadFolders(category);
-        loadShaders(category);
-    }
+    for (const QString& name : listSubdirectories(parent.getFolderPath()))
+        if (isCatalogEntryName(name))
+            loadCategory(parent, name);
 }
 
 template <class Definition>
@@ -88,11 +84,13 @@ TypeRoots loadTypeRoots()
     return roots;
 }
 
-KvShaderDefinition* createFolderDefinition(KvShaderDefinition& parent, const QString& name)
+KvShaderDefinition* loadCategory(KvShaderDefinition& parent, const QString& name)
 {
     KvShaderDefinition* folder = parent.addChild(parent.copyDetached(parent.getFolderPath() + '/' + name, name));
     folder->label = name;
     folder->type = Folder;
+    loadFolders(*folder);
+    loadShaders(*folder);
     return folder;
 }
 

@@ -9,8 +9,8 @@ using TypeRoots = std::vector<std::unique_ptr<KvShaderDefinition>>;
 /// Reads the five trees, creating the type folders that are missing. What cannot be read is left out.
 [[nodiscard]] TypeRoots loadTypeRoots();
 
-/// Adds the node of the category `name` to a category or type root. The disk is not touched.
-KvShaderDefinition* createFolderDefinition(KvShaderDefinition& parent, const QString& name);
+/// Adds the category `name` to a category or type root, with all that its directory holds.
+KvShaderDefinition* loadCategory(KvShaderDefinition& parent, const QString& name);
 
 /// Lets a category and everything below it know that its directory has been renamed.
 void setFolderName(KvShaderDefinition& folder, const QString& name);

@@ -131,7 +131,7 @@ void KvShaderNotebook::addShaderFolder(const QString& folderName)
 {
     KvShaderDefinition& parent = *folderView->currentDefinition();
     if (!findDefinitionByPath(roots, parent.getFolderPath() + '/' + folderName))
-        addFolderTreeItem(*parent.folderItem, *createFolderDefinition(parent, folderName));
+        addFolderTreeItem(*parent.folderItem, *loadCategory(parent, folderName));
     parent.folderItem->setExpanded(true);
 }
 

@@ -15,15 +15,15 @@ struct Prop {
     QRgb color;
 };
 
-constexpr std::array Props{
+constexpr std::array props{
     Prop{"Sphere", KvShapeKind::Sphere, {0, 1, 0}, {1, 1, 1}, 0, 0xd9663d},
     Prop{"Box", KvShapeKind::Box, {-2.1F, 0.6F, -0.7F}, {0.6F, 0.6F, 0.6F}, 35, 0x4d8fcc},
     Prop{"Cylinder", KvShapeKind::Cylinder, {2.05F, 0.8F, -0.7F}, {0.6F, 0.8F, 0.6F}, 0, 0x7db866},
     Prop{"Floor", KvShapeKind::Plane, {0, 0, 0}, {4, 1, 4}, 0, 0xd8d8d8},
 };
 
-constexpr glm::vec3 CameraPosition(0, 3.3F, 6.6F);
-constexpr glm::vec3 CameraTarget(0, 0.9F, 0);
+constexpr glm::vec3 cameraPosition(0, 3.3F, 6.6F);
+constexpr glm::vec3 cameraTarget(0, 0.9F, 0);
 
 void addProp(const Prop& prop)
 {
@@ -37,12 +37,12 @@ void addProp(const Prop& prop)
 
 void fillScene()
 {
-    for (const Prop& prop : Props)
+    for (const Prop& prop : props)
         addProp(prop);
 
     KvCamera* camera = kvScene->addNode(std::make_unique<KvBasicCamera>());
     camera->setName(QStringLiteral("Camera"));
-    camera->lookAt(CameraPosition, CameraTarget);
+    camera->lookAt(cameraPosition, cameraTarget);
     kvScene->setCurrentCamera(camera);
 
     KvNode* sphere = kvScene->getNode(0);

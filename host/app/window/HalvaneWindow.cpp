@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr QSize PreferredSize(1640, 960);
+constexpr QSize preferredSize(1640, 960);
 /// The room that the window manager needs for its frame and title bar.
-constexpr QSize FrameAllowance(0, 32);
+constexpr QSize frameAllowance(0, 32);
 // The first arrangement, as shares of the window.
-constexpr double PluginPaneWidth = 0.57;
-constexpr double ScenePaneWidth = 0.15;
-constexpr double LowerPanesHeight = 0.43;
+constexpr double pluginPaneWidth = 0.57;
+constexpr double scenePaneWidth = 0.15;
+constexpr double lowerPanesHeight = 0.43;
 
 } // namespace
 
@@ -25,7 +25,7 @@ HalvaneWindow::HalvaneWindow()
       m_propertyDock(addPane(std::make_unique<PropertyPane>(), Qt::BottomDockWidgetArea))
 {
     setWindowTitle(tr("Halvane"));
-    resize(PreferredSize.boundedTo(screen()->availableSize() - FrameAllowance));
+    resize(preferredSize.boundedTo(screen()->availableSize() - frameAllowance));
 }
 
 bool HalvaneWindow::openPlugin(const QString& path)
@@ -50,11 +50,11 @@ void HalvaneWindow::showEvent(QShowEvent* event)
     int rest = width();
     for (KvPaneDock* dock : findChildren<KvPaneDock*>()) {
         if (dockWidgetArea(dock) == Qt::LeftDockWidgetArea) {
-            resizeDocks({dock}, {share(width(), PluginPaneWidth)}, Qt::Horizontal);
-            rest = share(width(), 1 - PluginPaneWidth);
+            resizeDocks({dock}, {share(width(), pluginPaneWidth)}, Qt::Horizontal);
+            rest = share(width(), 1 - pluginPaneWidth);
         }
     }
-    const int sceneWidth = share(width(), ScenePaneWidth);
+    const int sceneWidth = share(width(), scenePaneWidth);
     resizeDocks({m_sceneDock, m_propertyDock}, {sceneWidth, rest - sceneWidth}, Qt::Horizontal);
-    resizeDocks({m_sceneDock}, {share(height(), LowerPanesHeight)}, Qt::Vertical);
+    resizeDocks({m_sceneDock}, {share(height(), lowerPanesHeight)}, Qt::Vertical);
 }

@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr double UnlimitedValue = 1e9;
-constexpr int NarrowestField = 60;
-constexpr int FloatDecimals = 4;
-constexpr double FloatStep = 0.05;
-constexpr double PercentStep = 5;
+constexpr double unlimitedValue = 1e9;
+constexpr int narrowestField = 60;
+constexpr int floatDecimals = 4;
+constexpr double floatStep = 0.05;
+constexpr double percentStep = 5;
 
 QString translated(const char* text)
 {
@@ -69,13 +69,13 @@ QWidget* createNumberEditor(KvNumericProperty& property)
 
     auto* field = new ScrollSafe<QDoubleSpinBox>;
     field->setKeyboardTracking(false);
-    field->setDecimals(percent ? 1 : real ? FloatDecimals : 0);
-    field->setSingleStep(percent ? PercentStep : real ? FloatStep : 1);
+    field->setDecimals(percent ? 1 : real ? floatDecimals : 0);
+    field->setSingleStep(percent ? percentStep : real ? floatStep : 1);
     field->setSuffix(percent ? QStringLiteral(" %") : QString());
-    field->setRange(-UnlimitedValue, UnlimitedValue);
+    field->setRange(-unlimitedValue, unlimitedValue);
     if (property.isClamped()) {
-        field->setRange(std::max(property.getMin() * factor, -UnlimitedValue),
-                        std::min(property.getMax() * factor, UnlimitedValue));
+        field->setRange(std::max(property.getMin() * factor, -unlimitedValue),
+                        std::min(property.getMax() * factor, unlimitedValue));
     }
     follow(property, field, [&property, field, factor] { field->setValue(property.getValue() * factor); });
     QObject::connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), &property,
@@ -163,7 +163,7 @@ QToolButton* createMapButton(Property& property, KvTexture* (Property::*get)() c
     follow(property, button, [&property, button, get] {
         const KvTexture* texture = std::invoke(get, property);
         const QString name = texture ? KvFileIO::getShortFileName(texture->getFilename()) : translated("Map");
-        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, NarrowestField) + u' ');
+        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, narrowestField) + u' ');
         button->setToolTip(texture ? texture->getFilename() : QString());
     });
     return button;
@@ -199,7 +199,7 @@ QWidget* createPropertyEditor(KvProperty& property)
 
     QWidget* value = createValueEditor(property);
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    value->setMinimumWidth(NarrowestField);
+    value->setMinimumWidth(narrowestField);
     row->addWidget(value, 1);
 
     if (auto* file = qobject_cast<KvFileProperty*>(&property))

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int WidestLabel = 130;
+constexpr int widestLabel = 130;
 
 KvElement* selectedElement()
 {
@@ -80,7 +80,7 @@ QWidget* createForm(const KvElement& element)
         if (std::exchange(path, property->getPath()) != property->getPath())
             layout->addRow(createHeading(path.split('|', Qt::SkipEmptyParts).join(QStringLiteral(" › "))));
         QLabel* label = createLabel(property->getLabel());
-        label->setFixedWidth(WidestLabel);
+        label->setFixedWidth(widestLabel);
         layout->addRow(label, createPropertyEditor(*property));
     }
     return form;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int Indentation = 12;
+constexpr int indentation = 12;
 
 struct ElementItem : QTreeWidgetItem {
     QPointer<KvElement> element;
@@ -50,7 +50,7 @@ ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
-    m_tree->setIndentation(Indentation);
+    m_tree->setIndentation(indentation);
     m_tree->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QVBoxLayout(this);

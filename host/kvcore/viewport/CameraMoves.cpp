@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr float OrbitPerView = glm::radians(180.0F);
-constexpr float SteepestElevation = glm::radians(89.0F);
-constexpr float DollyPerStep = 0.88F;
-constexpr float NearestDistance = 0.5F;
-constexpr float FarthestDistance = 200.0F;
+constexpr float orbitPerView = glm::radians(180.0F);
+constexpr float steepestElevation = glm::radians(89.0F);
+constexpr float dollyPerStep = 0.88F;
+constexpr float nearestDistance = 0.5F;
+constexpr float farthestDistance = 200.0F;
 
 /// From the camera's target to the camera.
 glm::vec3 offsetOf(const KvCamera& camera)
@@ -28,10 +28,10 @@ void orbitCamera(KvCamera& camera, QPointF drag)
 {
     const glm::vec3 target = camera.getTarget();
     const glm::vec3 offset = offsetOf(camera);
-    const float azimuth = std::atan2(offset.x, offset.z) - OrbitPerView * static_cast<float>(drag.x());
+    const float azimuth = std::atan2(offset.x, offset.z) - orbitPerView * static_cast<float>(drag.x());
     const float elevation =
-        std::clamp(std::atan2(offset.y, std::hypot(offset.x, offset.z)) + OrbitPerView * static_cast<float>(drag.y()),
-                   -SteepestElevation, SteepestElevation);
+        std::clamp(std::atan2(offset.y, std::hypot(offset.x, offset.z)) + orbitPerView * static_cast<float>(drag.y()),
+                   -steepestElevation, steepestElevation);
     const glm::vec3 direction(std::cos(elevation) * std::sin(azimuth), std::sin(elevation),
                               std::cos(elevation) * std::cos(azimuth));
     camera.lookAt(target + glm::length(offset) * direction, target);
@@ -51,7 +51,7 @@ void dollyCamera(KvCamera& camera, double steps)
 {
     const glm::vec3 target = camera.getTarget();
     const glm::vec3 offset = offsetOf(camera);
-    const float distance = std::clamp(glm::length(offset) * std::pow(DollyPerStep, static_cast<float>(steps)),
-                                      NearestDistance, FarthestDistance);
+    const float distance = std::clamp(glm::length(offset) * std::pow(dollyPerStep, static_cast<float>(steps)),
+                                      nearestDistance, farthestDistance);
     camera.lookAt(target + distance * glm::normalize(offset), target);
 }

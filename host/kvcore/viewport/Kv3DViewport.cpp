@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr QSize PreferredSize(320, 240);
-constexpr QSize SmallestSize(120, 90);
-constexpr QSize FrameAspect(4, 3);
-constexpr QColor Shade(0, 0, 0, 130);
-constexpr QColor GuideColor(255, 255, 255, 90);
+constexpr QSize preferredSize(320, 240);
+constexpr QSize smallestSize(120, 90);
+constexpr QSize frameAspect(4, 3);
+constexpr QColor shade(0, 0, 0, 130);
+constexpr QColor guideColor(255, 255, 255, 90);
 
 /// The largest rectangle of the given proportions in the middle of `area`.
 QRect fitted(QSize proportions, const QRect& area)
@@ -38,7 +38,7 @@ Kv3DViewport::Kv3DViewport(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
-    setMinimumSize(SmallestSize);
+    setMinimumSize(smallestSize);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     const int margin = KvStyle::spacingUnit();
@@ -118,7 +118,7 @@ void Kv3DViewport::showContextMenu(const QPoint& position)
 
 QSize Kv3DViewport::sizeHint() const
 {
-    return PreferredSize;
+    return preferredSize;
 }
 
 void Kv3DViewport::invalidatePicture()
@@ -151,14 +151,14 @@ void Kv3DViewport::paintEvent(QPaintEvent* /*event*/)
 
 void Kv3DViewport::paintGuides(QPainter& painter) const
 {
-    const QRect frame = m_aspectFrame ? fitted(FrameAspect, rect()) : rect();
+    const QRect frame = m_aspectFrame ? fitted(frameAspect, rect()) : rect();
     for (const QRect& margin : QRegion(rect()) - frame)
-        painter.fillRect(margin, Shade);
+        painter.fillRect(margin, shade);
     if (!m_thirdsGuide)
         return;
     for (const int third : {1, 2}) {
-        painter.fillRect(frame.x() + frame.width() * third / 3, frame.y(), 1, frame.height(), GuideColor);
-        painter.fillRect(frame.x(), frame.y() + frame.height() * third / 3, frame.width(), 1, GuideColor);
+        painter.fillRect(frame.x() + frame.width() * third / 3, frame.y(), 1, frame.height(), guideColor);
+        painter.fillRect(frame.x(), frame.y() + frame.height() * third / 3, frame.width(), 1, guideColor);
     }
 }
 
@@ -169,7 +169,7 @@ void Kv3DViewport::paintCameraLabel(QPainter& painter) const
     const QRect plate(QPoint(unit, unit), fontMetrics().size(Qt::TextSingleLine, label) + QSize(4 * unit, unit));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Shade);
+    painter.setBrush(shade);
     painter.drawRoundedRect(plate, unit, unit);
     painter.setPen(Qt::white);
     painter.drawText(plate, Qt::AlignCenter, label);

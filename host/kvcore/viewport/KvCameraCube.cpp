@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int CubeWidgetExtent = 56;
-constexpr int ButtonExtent = 22;
-constexpr float CubeHalfEdge = 15;
+constexpr int cubeWidgetExtent = 56;
+constexpr int buttonExtent = 22;
+constexpr float cubeHalfEdge = 15;
 
 struct CubeFace {
     const char* label;
@@ -26,7 +26,7 @@ struct CubeFace {
     glm::vec3 up;
 };
 
-constexpr std::array CubeFaces{
+constexpr std::array cubeFaces{
     CubeFace{QT_TRANSLATE_NOOP("KvCameraCube", "Front"), {1, 0, 0}, {0, 1, 0}},
     CubeFace{QT_TRANSLATE_NOOP("KvCameraCube", "Back"), {-1, 0, 0}, {0, 1, 0}},
     CubeFace{QT_TRANSLATE_NOOP("KvCameraCube", "Left"), {0, 0, 1}, {0, 1, 0}},
@@ -39,7 +39,7 @@ class Cube : public QWidget {
 public:
     Cube(const Kv3DViewport& view, QWidget* parent) : QWidget(parent), m_view(view)
     {
-        setFixedSize(CubeWidgetExtent, CubeWidgetExtent);
+        setFixedSize(cubeWidgetExtent, cubeWidgetExtent);
     }
 
 protected:
@@ -52,7 +52,7 @@ protected:
         painter.setFont(labelFont);
 
         const glm::mat3 toView = glm::transpose(glm::mat3(m_view.getCamera()->getLens().toWorld));
-        for (const CubeFace& face : CubeFaces)
+        for (const CubeFace& face : cubeFaces)
             paintFace(painter, KvCameraCube::tr(face.label), toView * face.right, toView * face.up);
     }
 
@@ -62,8 +62,8 @@ private:
         const glm::vec3 normal = glm::cross(right, up);
         if (normal.z <= 0)
             return;
-        const QPointF centre = QRectF(rect()).center() + CubeHalfEdge * QPointF(normal.x, -normal.y);
-        const QRectF square(-CubeHalfEdge, -CubeHalfEdge, 2 * CubeHalfEdge, 2 * CubeHalfEdge);
+        const QPointF centre = QRectF(rect()).center() + cubeHalfEdge * QPointF(normal.x, -normal.y);
+        const QRectF square(-cubeHalfEdge, -cubeHalfEdge, 2 * cubeHalfEdge, 2 * cubeHalfEdge);
         painter.setTransform({right.x, -right.y, -up.x, up.y, centre.x(), centre.y()});
         painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
         painter.setBrush(palette().color(QPalette::Button).lighter(80 + static_cast<int>(50 * normal.z)));
@@ -123,7 +123,7 @@ QToolButton* KvCameraCube::createButton(const QString& text, const QString& tool
     auto* button = new QToolButton(this);
     button->setText(text);
     button->setToolTip(toolTip);
-    button->setFixedSize(ButtonExtent, ButtonExtent);
+    button->setFixedSize(buttonExtent, buttonExtent);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -11,13 +11,13 @@
 namespace {
 
 /// What the first pass after a change should take.
-constexpr double FirstPassMs = 40;
+constexpr double firstPassMs = 40;
 /// How long a first pass may go on once it is out of date. Stopping it at once would show nothing during a drag.
-constexpr int PatienceMs = 150;
+constexpr int patienceMs = 150;
 /// Edges are smoothed by a last pass at twice the size, if a pass at full size takes less than this.
-constexpr double SmoothingLimitMs = 250;
-constexpr double SmallestScale = 0.125;
-constexpr double SmoothingScale = 2;
+constexpr double smoothingLimitMs = 250;
+constexpr double smallestScale = 0.125;
+constexpr double smoothingScale = 2;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void KvDraftPicture::invalidate()
 {
     m_stale = true;
     if (!m_timer.isActive())
-        m_timer.start(m_rendering && !m_refining ? PatienceMs : 0);
+        m_timer.start(m_rendering && !m_refining ? patienceMs : 0);
 }
 
 void KvDraftPicture::replace(const QImage& image)
@@ -68,7 +68,7 @@ void KvDraftPicture::beginRender()
     // Set first: whoever listens to the renderer may run an event loop.
     m_rendering = true;
     m_snapshot = std::make_shared<KvSceneSnapshot>(m_renderer->beginRender(*m_view.getCamera(), kvScene->getTime()));
-    startPass(std::max(std::sqrt(FirstPassMs / std::max(m_fullPassMs, FirstPassMs)), SmallestScale));
+    startPass(std::max(std::sqrt(firstPassMs / std::max(m_fullPassMs, firstPassMs)), smallestScale));
 }
 
 void KvDraftPicture::startPass(double scale)
@@ -97,7 +97,7 @@ void KvDraftPicture::finishPass(const QImage& image, double scale)
         m_image = image;
         emit changed();
     }
-    const double nextScale = scale < 1 || m_fullPassMs >= SmoothingLimitMs ? 1 : SmoothingScale;
+    const double nextScale = scale < 1 || m_fullPassMs >= smoothingLimitMs ? 1 : smoothingScale;
     if (usable && !m_stale && m_renderer && nextScale > scale) {
         m_refining = true;
         startPass(nextScale);

@@ -8,10 +8,10 @@
 namespace {
 
 /// A square of this many pixels whose corners show one surface is taken to show nothing else.
-constexpr int CellSize = 6;
-constexpr QRgb MarkColor = 0xffb040;
-constexpr int TintAlpha = 110;
-constexpr int AlphaPerNeighbour = 85;
+constexpr int cellSize = 6;
+constexpr QRgb markColor = 0xffb040;
+constexpr int tintAlpha = 110;
+constexpr int alphaPerNeighbour = 85;
 
 bool isMarked(const KvMaterial* material)
 {
@@ -46,7 +46,7 @@ public:
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 others += m_pixels[indexOf(x + dx, y + dy)] != own ? 1 : 0;
-        return std::clamp(others * AlphaPerNeighbour, own && own->isHighlighted() ? TintAlpha : 0, 255);
+        return std::clamp(others * alphaPerNeighbour, own && own->isHighlighted() ? tintAlpha : 0, 255);
     }
 
 private:
@@ -79,9 +79,9 @@ QImage drawSurfaceMarks(const KvCamera& camera, QSize size)
 
     MarkMap map(camera, size);
     std::vector<QRect> cellsToDraw;
-    for (int y = 0; y < size.height(); y += CellSize) {
-        for (int x = 0; x < size.width(); x += CellSize) {
-            const QRect cell = QRect(x, y, CellSize, CellSize) & marks.rect();
+    for (int y = 0; y < size.height(); y += cellSize) {
+        for (int x = 0; x < size.width(); x += cellSize) {
+            const QRect cell = QRect(x, y, cellSize, cellSize) & marks.rect();
             if (map.fillCell(cell))
                 cellsToDraw.push_back(cell);
         }
@@ -89,6 +89,6 @@ QImage drawSurfaceMarks(const KvCamera& camera, QSize size)
     for (const QRect& cell : cellsToDraw)
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
-                marks.setPixel(x, y, qPremultiply(MarkColor | qRgba(0, 0, 0, map.alphaAt(x, y))));
+                marks.setPixel(x, y, qPremultiply(markColor | qRgba(0, 0, 0, map.alphaAt(x, y))));
     return marks;
 }

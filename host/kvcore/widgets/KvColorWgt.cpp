@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int SwatchInset = 4;
-constexpr qreal DisabledOpacity = 0.35;
+constexpr int swatchInset = 4;
+constexpr qreal disabledOpacity = 0.35;
 
 } // namespace
 
@@ -32,10 +32,10 @@ void KvColorWgt::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
 
     QPainter painter(this);
-    painter.setOpacity(isEnabled() ? 1.0 : DisabledOpacity);
+    painter.setOpacity(isEnabled() ? 1.0 : disabledOpacity);
     painter.setPen(palette().color(QPalette::Shadow));
     painter.setBrush(m_color);
-    painter.drawRect(rect().adjusted(SwatchInset, SwatchInset, -SwatchInset - 1, -SwatchInset - 1));
+    painter.drawRect(rect().adjusted(swatchInset, swatchInset, -swatchInset - 1, -swatchInset - 1));
 }
 
 void KvColorWgt::choose()

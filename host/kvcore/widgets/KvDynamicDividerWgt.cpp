@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int BarThickness = 5;
+constexpr int barThickness = 5;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void KvDynamicDividerWgt::setMargin(int margin)
 
 void KvDynamicDividerWgt::setSpacing(int spacing)
 {
-    setHandleWidth(BarThickness + 2 * spacing);
+    setHandleWidth(barThickness + 2 * spacing);
 }
 
 void KvDynamicDividerWgt::toggle()

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int GeneralMargin = 4;
-constexpr int TitleBarHeight = 20;
-constexpr int ThumbnailExtent = 91;
-constexpr qreal CornerRadius = 4.0;
-constexpr qreal CaptionScale = 0.9;
+constexpr int generalMargin = 4;
+constexpr int titleBarHeight = 20;
+constexpr int thumbnailExtent = 91;
+constexpr qreal cornerRadius = 4.0;
+constexpr qreal captionScale = 0.9;
 
 struct RoleColor {
     QPalette::ColorRole role;
@@ -24,7 +24,7 @@ struct RoleColor {
 
 // Dark is the body of a network block and Button its title, so both stand out against Window and Base and carry
 // light text.
-constexpr std::array RoleColors{
+constexpr std::array roleColors{
     RoleColor{QPalette::Window, 0x2c2f34, 0x2c2f34},      RoleColor{QPalette::WindowText, 0xdfe2e7, 0x7d828b},
     RoleColor{QPalette::Base, 0x1f2125, 0x27292e},        RoleColor{QPalette::AlternateBase, 0x25272c, 0x27292e},
     RoleColor{QPalette::Text, 0xdfe2e7, 0x7d828b},        RoleColor{QPalette::PlaceholderText, 0x8a9099, 0x666b73},
@@ -40,16 +40,16 @@ constexpr std::array RoleColors{
 /// An unshaded ball on a dim ground.
 QPixmap drawMissingThumbnail()
 {
-    QPixmap pixmap(ThumbnailExtent, ThumbnailExtent);
+    QPixmap pixmap(thumbnailExtent, thumbnailExtent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient ground(0, 0, 0, ThumbnailExtent);
+    QLinearGradient ground(0, 0, 0, thumbnailExtent);
     ground.setStops({{0.0, QColor(0x24262b)}, {1.0, QColor(0x3c4048)}});
     painter.fillRect(pixmap.rect(), ground);
 
     const QPointF centre = QRectF(pixmap.rect()).center();
-    const qreal radius = 0.32 * ThumbnailExtent;
+    const qreal radius = 0.32 * thumbnailExtent;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 70));
     painter.drawEllipse(centre + QPointF(0.1 * radius, radius), 0.9 * radius, 0.2 * radius);
@@ -68,7 +68,7 @@ void fillRounded(QPainter& painter, const QStyleOption& option, const QRectF& sh
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(option.rect, Qt::IntersectClip);
     QPainterPath path;
-    path.addRoundedRect(shape, CornerRadius, CornerRadius);
+    path.addRoundedRect(shape, cornerRadius, cornerRadius);
     painter.fillPath(path, brush);
     painter.restore();
 }
@@ -80,7 +80,7 @@ KvStyle::KvStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 int KvStyle::spacingUnit()
 {
     const int unit = QApplication::style()->pixelMetric(PM_GeneralMargin);
-    return unit > 0 ? unit : GeneralMargin;
+    return unit > 0 ? unit : generalMargin;
 }
 
 QPixmap KvStyle::missingThumbnail()
@@ -99,7 +99,7 @@ KvTextStyle KvStyle::getTextStyle(TextElement element) const
     KvTextStyle style{QApplication::palette().color(QPalette::WindowText), QApplication::font()};
     if (element == TE_ThumbnailCaption) {
         style.color = QApplication::palette().color(QPalette::BrightText);
-        style.font.setPointSizeF(QFontInfo(style.font).pointSizeF() * CaptionScale);
+        style.font.setPointSizeF(QFontInfo(style.font).pointSizeF() * captionScale);
     }
     return style;
 }
@@ -107,7 +107,7 @@ KvTextStyle KvStyle::getTextStyle(TextElement element) const
 QPalette KvStyle::standardPalette() const
 {
     QPalette palette;
-    for (const auto& [role, normal, disabled] : RoleColors) {
+    for (const auto& [role, normal, disabled] : roleColors) {
         palette.setColor(role, QColor(normal));
         palette.setColor(QPalette::Disabled, role, QColor(disabled));
     }
@@ -122,9 +122,9 @@ void KvStyle::polish(QPalette& palette)
 int KvStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (metric == PM_GeneralMargin)
-        return GeneralMargin;
+        return generalMargin;
     if (metric == PM_TitleBarHeight)
-        return TitleBarHeight;
+        return titleBarHeight;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -153,7 +153,7 @@ void KvStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
         fillRounded(*painter, *option, option->rect, selected ? option->palette.highlight() : option->palette.dark());
     } else {
         // The band continues the frame, so only its lower corners are round.
-        fillRounded(*painter, *option, QRectF(option->rect).adjusted(0, -CornerRadius, 0, 0),
+        fillRounded(*painter, *option, QRectF(option->rect).adjusted(0, -cornerRadius, 0, 0),
                     selected ? option->palette.highlight() : option->palette.mid());
     }
 }
