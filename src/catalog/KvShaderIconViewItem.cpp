@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTextLayout>
 
 namespace {
 
 constexpr int pictureExtent = 91;
 constexpr int padding = 4;
+constexpr int captionInset = 1;
 constexpr int iconExtent = pictureExtent + 2 * padding;
 /// Every caption has room for this many lines, which keeps the grid even.
 constexpr int captionLines = 2;
@@ -22,10 +24,10 @@ QTextOption captionOption()
     return option;
 }
 
-int captionHeight(const QFontMetrics& metrics, const QString& caption)
+/// Lets a caption wrap after its underscores.
+QString breakable(QString caption)
 {
-    const QRect needed = metrics.boundingRect({0, 0, pictureExtent, 0}, Qt::TextWrapAnywhere, caption);
-    return std::max(needed.height(), captionLines * metrics.lineSpacing());
+    return caption.replace('_', QStringLiteral("_\u200B"));
 }
 
 /// Under the host's style its own; otherwise what goes with the plain selection that is drawn then.
@@ -37,13 +39,25 @@ KvTextStyle captionStyle(const QStyleOption& option, const QFont& font)
     return {option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), font};
 }
 
+int captionHeight(const QWidget& view, const QString& caption)
+{
+    const QFont font = captionStyle(QStyleOption(), view.font()).font;
+    QTextLayout layout(breakable(caption), font);
+    layout.setTextOption(captionOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(iconExtent - 2 * captionInset);
+    layout.endLayout();
+    return std::max(layout.lineCount(), captionLines) * QFontMetrics(font).lineSpacing() + padding;
+}
+
 } // namespace
 
 KvShaderIconViewItem::KvShaderIconViewItem(const QWidget& view, KvShaderDefinition* definition)
     : QListWidgetItem(definition->label, nullptr, UserType), caption(definition->label), definition(definition)
 {
     setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setSizeHint({iconExtent, iconExtent + captionHeight(view.fontMetrics(), caption)});
+    setSizeHint({iconExtent, iconExtent + captionHeight(view, caption)});
     definition->iconItem = this;
 }
 
@@ -93,7 +107,7 @@ void KvShaderIconViewItem::paintItem(QPainter& painter, const QStyleOptionViewIt
     const KvTextStyle text = captionStyle(option, option.font);
     painter.setPen(text.color);
     painter.setFont(text.font);
-    painter.drawText(captionRect.adjusted(1, 0, -1, 0), caption, captionOption());
+    painter.drawText(captionRect.adjusted(captionInset, 0, -captionInset, 0), breakable(caption), captionOption());
     painter.restore();
 }
 

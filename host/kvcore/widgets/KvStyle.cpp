@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <array>
 
@@ -144,16 +145,17 @@ QPixmap KvStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* optio
 void KvStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const
 {
-    if (element != PE_ThumbnailFrame && element != PE_ThumbnailCaptionBand) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
     const bool selected = option->state.testFlag(State_Selected);
     if (element == PE_ThumbnailFrame) {
         fillRounded(*painter, *option, option->rect, selected ? option->palette.highlight() : option->palette.dark());
-    } else {
+    } else if (element == PE_ThumbnailCaptionBand) {
         // The band continues the frame, so only its lower corners are round.
         fillRounded(*painter, *option, QRectF(option->rect).adjusted(0, -cornerRadius, 0, 0),
                     selected ? option->palette.highlight() : option->palette.mid());
+    } else if (element == PE_PanelMenu) {
+        // The base style would give a menu the colour of the lists that it opens over.
+        qDrawPlainRect(painter, option->rect, option->palette.color(QPalette::Light), 1, &option->palette.window());
+    } else {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
