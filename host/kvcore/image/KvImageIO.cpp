@@ -19,7 +19,7 @@ bool KvImageExporter::saveImage(const QString& path, const QImage& image) const
 {
     QSaveFile file(path);
     QImageWriter writer(&file, m_format);
-    if (file.open(QIODevice::WriteOnly) && writer.write(image) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && writer.write(image) && file.flush() && file.commit())
         return true;
     const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
     kvApp->log(KvApp::tr("Cannot write the image %1: %2").arg(path, reason));

@@ -51,7 +51,7 @@ bool TextureMap::saveAsEnvironment(QImage image, const QString& path)
 {
     image.setText(kindKey, latLongKind);
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() && file.commit();
 }
 
 TextureMap::TextureMap(const QImage& image)
