@@ -167,7 +167,7 @@ TEST(Evaluator, ReportsAnIndexOutOfRangeAndGoesOn)
 TEST(Evaluator, StopsAnEndlessLoopAndSwitchesTheShaderOff)
 {
     for (const std::string loop :
-         {"while (s < 0.3) Ci += noise(P);", "string a = \"a\"; for (;;) a = format(\"%s%s%f\", a, a, random());"}) {
+         {"while (s < 0.3) printf(\"\", s);", "string a = \"a\"; for (;;) a = format(\"%s%s%f\", a, a, random());"}) {
         TestWorld world;
         Patch patch;
         patch.attach(Role::Surface, "surface stuck() { Ci = 1; " + loop + " }");

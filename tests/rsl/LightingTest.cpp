@@ -85,7 +85,7 @@ TEST(Lighting, LightsAndSurfacesPassMessages)
 TEST(Lighting, AnEndlessLightGoesDarkAndTheSurfaceLives)
 {
     TestWorld world;
-    world.addLight("light stuck() { solar(vector(0, 0, 1), 0) while (1) Cl += noise(Ps); }");
+    world.addLight("light stuck() { solar(vector(0, 0, 1), 0) while (1) { Cl += 1; printf(\"\"); } }");
     world.addLight(frontLight("1"));
     EXPECT_THAT(redOf("Ci = diffuse(N);", world), Each(1));
     EXPECT_THAT(world.warnings, ElementsAre(HasSubstr("\"stuck\" was stopped")));
