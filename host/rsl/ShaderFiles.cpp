@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 
 // A compiled shader is a line with the format's version and a checksum, and then the checked, preprocessed source.
 // Compiling that again takes well under a millisecond, and leaves the instruction set free to change.
@@ -17,10 +16,11 @@ QByteArray headerFor(const QByteArray& source)
     return "RSO 1 " + QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex() + '\n';
 }
 
+/// Not through QSaveFile: waiting for the disk can take longer than the compile, and the checksum tells a torn file.
 bool write(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush() && file.commit();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush() && file.flush();
 }
 
 } // namespace

@@ -124,7 +124,11 @@ TEST(ShaderFiles, AFailedWriteIsAFailure)
 {
     putFile(homeFile("a.sl"), "surface a() {}");
     rsl::Diagnostics diagnostics;
-    EXPECT_FALSE(rsl::compileFile(homeFile("a.sl"), homeFile("no folder/a.rso"), diagnostics));
+    {
+        const FullDisk full(10);
+        EXPECT_FALSE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
+    }
+    EXPECT_FALSE(QFile::exists(homeFile("a.rso")));
     EXPECT_THAT(rsl::format(diagnostics), HasSubstr("cannot write a.rso"));
 }
 
