@@ -104,7 +104,7 @@ bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList
         editor->clearGeneratedCode();
 
     std::vector<TRootBlock*> roots = rootBlocksOf(blocks);
-    std::ranges::stable_partition(roots,
+    std::stable_partition(roots.begin(), roots.end(),
                                   [&](const TRootBlock* root) { return root->shaderType != definition.getRootType(); });
     for (const TRootBlock* root : roots) {
         QString messages;
