@@ -105,7 +105,7 @@ bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList
 
     std::vector<TRootBlock*> roots = rootBlocksOf(blocks);
     std::stable_partition(roots.begin(), roots.end(),
-                                  [&](const TRootBlock* root) { return root->shaderType != definition.getRootType(); });
+                          [&](const TRootBlock* root) { return root->shaderType != definition.getRootType(); });
     for (const TRootBlock* root : roots) {
         QString messages;
         const bool compiled = compileShaderPart({definition, blocks, library, editor}, root->shaderType, messages);
