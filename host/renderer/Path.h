@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <limits>
+#include <optional>
 
 namespace preview {
 
@@ -27,6 +28,13 @@ struct Medium {
     bool operator==(const Medium&) const = default;
 };
 
+/// One of the samples of a pixel.
+struct PixelSample {
+    std::uint32_t pixelSeed;
+    std::uint16_t index;
+    std::uint16_t count;
+};
+
 struct Ray {
     glm::vec3 origin{};
     glm::vec3 direction{}; ///< of length 1
@@ -35,6 +43,8 @@ struct Ray {
     /// A ray stands for a narrow cone, which has this width at the origin and widens like one from the camera.
     float width = 0;
     std::uint32_t seed = 0;
+    /// Of a camera ray. Its pixel's samples share the points of an area light out among them.
+    std::optional<PixelSample> pixelSample;
     Medium medium;
     /// A shader's bias is there to keep a surface from shadowing itself, so it holds for the sender only. A value
     /// that was chosen for a larger scene then does not lift the shadows of other objects.

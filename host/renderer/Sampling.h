@@ -38,4 +38,12 @@ inline glm::vec2 spreadPoint(int index, int count)
     return {(float(index) + 0.5F) / float(count), glm::fract(mirrored)};
 }
 
+/// The same for a `count` that is a power of two, in a pattern of which every second, fourth, eighth point and so on
+/// are spread evenly too.
+inline glm::vec2 latticePoint(int index, int count)
+{
+    constexpr int stride = 19;
+    return (glm::vec2(index * stride % count, index) + 0.5F) / float(count);
+}
+
 } // namespace preview

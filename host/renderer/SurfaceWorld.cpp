@@ -44,11 +44,14 @@ void SurfaceWorld::placeLight(size_t light, rsl::Globals globals)
     if (!shape)
         return;
 
-    // Each point shifts the whole pattern its own way, which turns the bands of a soft shadow into fine grain.
-    const glm::vec2 spread = spreadPoint(sample, stage().settings().quality.areaLightSamples);
+    const int samples = stage().settings().quality.areaLightSamples;
     const auto points = int(m_contacts.size());
     for (int point = 0; point < points; ++point) {
-        const glm::vec2 shift = randomPoint(mixSeed(m_contacts[point].ray.seed, 1));
+        const Ray& ray = m_contacts[point].ray;
+        const auto [seed, index, count] = ray.pixelSample.value_or(PixelSample{ray.seed, 0, 1});
+        const glm::vec2 spread = latticePoint(sample * count + index, samples * count);
+        // Each pixel shifts the whole pattern its own way, which turns the bands of a soft shadow into fine grain.
+        const glm::vec2 shift = randomPoint(mixSeed(seed, 1));
         const SurfaceCoordinates place = shape->spreadOver(glm::fract(spread + shift));
         const SurfacePoint surface = shape->pointAt(place);
         for (int lane = point; lane < m_lanes; lane += points) {
