@@ -70,9 +70,10 @@ void TileRenderer::addSample(int sample)
     const glm::vec2 offset = sampleOffset(sample, count);
     m_rays.clear();
     for (const Pixel& pixel : m_pixels) {
-        m_rays.push_back({.direction = m_stage.view().directionThrough(middleOf(pixel.place) + offset),
-                          .seed = seedOf(pixel.place, sample),
- .pixelSample = PixelSample{seedOf(pixel.place, 0), std::uint16_t(sample), std::uint16_t(count)}});
+        m_rays.push_back(
+            {.direction = m_stage.view().directionThrough(middleOf(pixel.place) + offset),
+             .seed = seedOf(pixel.place, sample),
+             .pixelSample = PixelSample{seedOf(pixel.place, 0), std::uint16_t(sample), std::uint16_t(count)}});
     }
     m_hits.assign(m_rays.size(), {});
     m_tracer.trace(m_rays, {}, m_hits);

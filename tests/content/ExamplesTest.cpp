@@ -91,8 +91,14 @@ QStringList describeParameters(const TBlockList& network)
 {
     QStringList lines;
     for (const auto& port : network.findParameterBlock()->outputs) {
-        lines << QStringList{port->variable, port->label, port->group, port->value, port->valueRange,
-                             port->mapVariable, QString::number(port->flags), QString::number(port->targets.size())}
+        lines << QStringList{port->variable,
+                             port->label,
+                             port->group,
+                             port->value,
+                             port->valueRange,
+                             port->mapVariable,
+                             QString::number(port->flags),
+                             QString::number(port->targets.size())}
                      .join('|');
     }
     return lines;

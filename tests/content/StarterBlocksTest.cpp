@@ -88,8 +88,8 @@ TEST_F(StarterBlocks, TheFunctionsComputeTheirValues)
         for (size_t i = 0; i < arguments.size(); ++i)
             block->inputs.at(i)->constant = arguments[i];
         if (block->outputs.front()->type == TDataType::Normal) {
-            block = network.add(BuiltinId::Color, {network.add(BuiltinId::XComp, {block}),
-                                                   network.add(BuiltinId::YComp, {block}), "0"});
+            block = network.add(BuiltinId::Color,
+                                {network.add(BuiltinId::XComp, {block}), network.add(BuiltinId::YComp, {block}), "0"});
         }
         feed(network.root, {block, "1"});
         const QString source = network.source();
@@ -102,7 +102,8 @@ TEST_F(StarterBlocks, ColorValStopsAtOneAndNormalWithoutAMapIsTheSurfaces)
     Network network;
     TShaderBlock* value = network.add(BuiltinId::Multiply, {add(network, "kvColorVal", {"color(3, 0, 0)"}), "0.5"});
     TShaderBlock* depth = network.add(BuiltinId::ZComp, {add(network, "kvNormal", {})});
-    feed(network.root, {network.add(BuiltinId::Color, {value, network.add(BuiltinId::Multiply, {depth, "-0.8"}), "0"}), "1"});
+    feed(network.root,
+         {network.add(BuiltinId::Color, {value, network.add(BuiltinId::Multiply, {depth, "-0.8"}), "0"}), "1"});
     EXPECT_THAT(shade(network.source()), isNear({0.5, 0.8, 0}));
 }
 

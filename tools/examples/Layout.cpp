@@ -5,54 +5,53 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 
 namespace {
 
 constexpr int margin = 20;
 /// Also leaves room for the blocks to grow in a wider font.
-constexpr int columnGap = 48;
-/// Most wires start at the user parameters, and need room to fan out.
-constexpr int parameterGap = 100;
+constexpr int columnGap = 50;
+constexpr int gapPerWire = 14;
 constexpr int rowGap = 16;
-constexpr int wireClearance = 8;
+constexpr int wireClearance = 5;
 
-// What is untidy, weighed against one pixel by which a wire rises or falls.
+// What is untidy: a pixel by which a wire rises or falls, and more so a steep one; a crossing; a wire that passes under
+// a block; a pixel of the network's height.
+constexpr float levelCost = 0.25F;
+constexpr float steepnessCost = 0.3F;
 constexpr float crossingCost = 25;
-constexpr float hiddenWireCost = 170;
-constexpr float heightCost = 2.5F;
+constexpr float hiddenWireCost = 320;
+constexpr float heightCost = 1.6F;
 
-using Column = std::vector<TShaderBlock*>;
-
-/// The number of wires on the longest way to the root.
-int depthOf(const TShaderBlock& block)
+/// The wires that leave a block need room to fan out.
+int gapAfter(const TShaderBlock& block)
 {
-    int depth = 0;
-    for (const auto& output : block.outputs) {
-        for (const TShaderInput* target : output->targets)
-            depth = std::max(depth, depthOf(*target->owner) + 1);
-    }
-    return depth;
+    size_t wires = 0;
+    for (const auto& output : block.outputs)
+        wires += output->targets.size();
+    return columnGap + gapPerWire * (int(wires) - 1);
 }
 
-/// Gives the blocks their x, and stacks them in their columns.
-std::vector<Column> placeInColumns(const TBlockList& network)
+/// The rightmost x, with the root at 0, at which a block is still to the left of all that it feeds.
+int rightmostPlace(const TShaderBlock& block)
 {
-    std::map<int, Column, std::greater<>> byDepth;
-    for (const auto& block : network)
-        byDepth[block->isParameterBlock() ? network.size() : depthOf(*block)].push_back(block.get());
-
-    std::vector<Column> columns;
-    for (int left = margin; const auto& [depth, column] : byDepth) {
-        const int width = std::ranges::max(column, {}, &TShaderBlock::width)->width;
-        for (int top = 0; TShaderBlock * block : column) {
-            block->x = left + width - block->width;
-            block->y = top;
-            top += block->height + rowGap;
-        }
-        left += width + (columns.empty() ? parameterGap : columnGap);
-        columns.push_back(column);
+    const int reach = block.width + gapAfter(block);
+    int x = 0;
+    for (const auto& output : block.outputs) {
+        for (const TShaderInput* target : output->targets)
+            x = std::min(x, rightmostPlace(*target->owner) - reach);
     }
-    return columns;
+    return x;
+}
+
+void placeFromLeftToRight(const TBlockList& network)
+{
+    for (const auto& block : network)
+        block->x = rightmostPlace(*block);
+    const int left = networkBounds(network).left();
+    for (const auto& block : network)
+        block->x = margin + (block->isParameterBlock() ? 0 : block->x - left);
 }
 
 /// A wire whose blocks may move up and down.
@@ -116,8 +115,10 @@ public:
                     m_abreast.push_back({{wire, left, right}, {*other, left, right}});
             }
             for (const auto& block : network) {
-                if (wire.start.x() < block->x && block->x + block->width < wire.end.x())
-                    m_passing.push_back({{wire, block->x, block->x + block->width}, block.get()});
+                const int left = std::max(wire.start.x(), block->x - columnGap / 2);
+                const int right = std::min(wire.end.x(), block->x + block->width + columnGap / 2);
+                if (left < right && block.get() != wire.from && block.get() != wire.to)
+                    m_passing.push_back({{wire, left, right}, block.get()});
             }
         }
     }
@@ -125,9 +126,11 @@ public:
     float measure() const
     {
         float cost = heightCost * float(networkBounds(m_network).height());
-        // The user parameters feed blocks all over the network, and cannot be level with them all.
-        for (const Wire& wire : wires)
-            cost += float(std::abs(wire.fall())) * (wire.from->isParameterBlock() ? 0.15F : 1);
+        for (const Wire& wire : wires) {
+            // A long wire may fall far and still look calm.
+            const auto fall = float(std::abs(wire.fall()));
+            cost += fall * (levelCost + steepnessCost * fall / float(wire.end.x() - wire.start.x()));
+        }
         for (const auto& [a, b] : m_abreast)
             cost += (a.left() - b.left()) * (a.right() - b.right()) < 0 ? crossingCost : 0;
         for (const auto& [stretch, block] : m_passing) {
@@ -157,16 +160,19 @@ void shift(TShaderBlock& block, int distance, bool withSources)
     }
 }
 
-/// Pushes the blocks of a column apart, downwards or upwards.
-void separate(Column& column, bool downwards)
+/// Pushes blocks that overlap apart, downwards or upwards.
+void separate(std::vector<TShaderBlock*>& blocks, bool downwards)
 {
-    std::ranges::stable_sort(column, {}, [](const TShaderBlock* block) { return 2 * block->y + block->height; });
-    if (downwards) {
-        for (size_t i = 1; i < column.size(); ++i)
-            column[i]->y = std::max(column[i]->y, column[i - 1]->y + column[i - 1]->height + rowGap);
-    } else {
-        for (size_t i = column.size(); i-- > 1;)
-            column[i - 1]->y = std::min(column[i - 1]->y, column[i]->y - column[i - 1]->height - rowGap);
+    std::ranges::stable_sort(
+        blocks, {}, [&](const TShaderBlock* block) { return (2 * block->y + block->height) * (downwards ? 1 : -1); });
+    for (auto next = blocks.begin(); next != blocks.end(); ++next) {
+        TShaderBlock& block = **next;
+        for (const TShaderBlock* placed : std::span(blocks.begin(), next)) {
+            if (placed->x >= block.x + block.width + columnGap || block.x >= placed->x + placed->width + columnGap)
+                continue;
+            block.y = downwards ? std::max(block.y, placed->y + placed->height + rowGap)
+                                : std::min(block.y, placed->y - block.height - rowGap);
+        }
     }
 }
 
@@ -183,10 +189,15 @@ void nudge(const Wire& wire, std::mt19937& random)
 }
 
 /// Simulated annealing: a move that makes things worse is kept less and less often.
-void tidyUp(const TBlockList& network, std::vector<Column>& columns)
+void tidyUp(const TBlockList& network)
 {
-    constexpr float firstTemperature = 250;
-    constexpr float lastTemperature = 1;
+    constexpr float firstTemperature = 400;
+    constexpr float lastTemperature = 2;
+    std::vector<TShaderBlock*> stack;
+    for (const auto& block : network)
+        stack.push_back(block.get());
+    separate(stack, true);
+
     const Untidiness untidiness(network);
     const int moves = 6000 * network.size();
     std::mt19937 random; // NOLINT(cert-msc32-c,cert-msc51-cpp): the files must come out the same every time.
@@ -195,8 +206,7 @@ void tidyUp(const TBlockList& network, std::vector<Column>& columns)
     for (int move = 0; move < moves; ++move) {
         std::ranges::transform(network, before.begin(), &TShaderBlock::y);
         nudge(untidiness.wires[random() % untidiness.wires.size()], random);
-        for (Column& column : columns)
-            separate(column, move % 2 == 0);
+        separate(stack, move % 2 == 0);
 
         const float temperature =
             firstTemperature * std::pow(lastTemperature / firstTemperature, float(move) / float(moves));
@@ -214,8 +224,8 @@ void tidyUp(const TBlockList& network, std::vector<Column>& columns)
 
 void layOut(const TBlockList& network)
 {
-    std::vector<Column> columns = placeInColumns(network);
-    tidyUp(network, columns);
+    placeFromLeftToRight(network);
+    tidyUp(network);
     const int top = networkBounds(network).top();
     for (const auto& block : network)
         block->y += margin - top;

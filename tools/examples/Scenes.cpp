@@ -19,35 +19,43 @@ using enum KvShapeKind;
 
 constexpr QSize photographSize(364, 364);
 
-/// A lamp with soft shadows. Markers: its colour, and how much shadow it casts.
+/// A lamp with soft shadows. Markers: its colour, how much shadow it casts, and 1 if it is to make no highlights.
 constexpr char softLamp[] = R"(
-light lamp()
+light lamp(float __nonspecular = %3)
 {
     solar(vector "shader" (0, 0, -1), 0)
-        Cl = color(%1) * (1 - %2 * color shadow("raytrace", Ps, "blur", 0.16, "samples", 8));
+        Cl = color(%1) * (1 - %2 * color shadow("raytrace", Ps, "blur", 0.16, "samples", 32));
 })";
 
 /// Light from all round, which tells the host's plain material how much of it is kept off.
 constexpr char skyLight[] = R"(
 light sky(string __category = "ambient"; output varying float Cocc = 0)
 {
-    Cocc = occlusion(Ps, Ns, 8, "maxdist", 2.5);
+    Cocc = occlusion(Ps, Ns, 32, "maxdist", 2.5);
     Cl = color(0.15, 0.17, 0.21);
 })";
 
-/// Faint tiles, to be seen in and through what stands on them, that fade into the dark.
+/// Keeps what a lamp does not reach from being black.
+constexpr char nightSky[] = "light night() { Cl = color(0.07, 0.08, 0.12) * (1 + 0.5 * ycomp(normalize(Ns))); }";
+
+/// Faint tiles, to be seen in and through what stands on them, that fade into the colour of the marker.
 constexpr char studioFloor[] = R"(
 surface tiles()
 {
     point p = transform("world", P);
     float tile = filterstep(0, sin(3.6 * xcomp(p)) * sin(3.6 * zcomp(p)));
-    float open = 1 - occlusion(P, N, 8, "maxdist", 2.5);
-    color lit = mix(color(0.3, 0.32, 0.36), color(0.4, 0.42, 0.46), tile) * open * (diffuse(N) + ambient());
+    float open = 1 - occlusion(P, N, 32, "maxdist", 2.5);
+    color lit = mix(color(0.38, 0.4, 0.44), color(0.5, 0.52, 0.56), tile) * open * (diffuse(N) + ambient());
     Oi = 1;
-    Ci = mix(lit, color(0.085, 0.095, 0.125), smoothstep(0.6, 4.6, length(p)));
+    Ci = mix(lit, color(%1), smoothstep(0.8, 5.5, length(p)));
 })";
 
-/// The things of a scene, and the one whose surface takes the shader, if any does.
+void setNumber(const KvElement* owner, const QString& property, double value)
+{
+    qobject_cast<KvNumericProperty*>(owner->findProperty(property))->setValue(value);
+}
+
+/// Builds one of the scenes, and applies the shader in it.
 class Set {
 public:
     Set(TestStudio& studio, const KvShaderDefinition& shader) : m_studio(studio), m_shader(shader) {}
@@ -57,7 +65,9 @@ public:
     {
         look({0, 2.25F, 4.6F}, {0, 0.97F, 0}, 30);
         addDaylight();
-        m_studio.addShape(Plane, {}, glm::vec3(60), m_studio.material(studioFloor));
+        const QColor behind = KvRenderOptions().background;
+        const QString components = QString("%1, %2, %3").arg(behind.redF()).arg(behind.greenF()).arg(behind.blueF());
+        m_studio.addShape(Plane, {}, glm::vec3(60), m_studio.material(QString(studioFloor).arg(components)));
         m_owner = applyExample(m_shader, add(Sphere, {0, 1, 0}, glm::vec3(1), 0xd9663d));
     }
 
@@ -69,27 +79,39 @@ public:
         map->setValue(kvApp->getImageMgr()->getImage(paintPicture()));
     }
 
-    /// Pale things in the dark, for a light to show.
+    /// Things in the dark, for a light to show.
     void stillLife()
     {
-        addStillLife(0xf0f0f0, 0xf0f0f0, 0xf0f0f0);
+        addStillLife();
         m_owner = applyExample(m_shader, nullptr);
+    }
+
+    /// The same from further off, so that the edge of a beam shows.
+    void stage()
+    {
+        stillLife();
+        m_studio.addLight(nightSky);
+        kvScene->getCurrentCamera()->lookAt({0.2F, 7, 8}, {0.5F, 0.3F, -0.3F});
     }
 
     /// The same with the light hung low among them.
     void lantern()
     {
         stillLife();
-        qobject_cast<KvLight*>(m_owner)->setPosition({-0.5F, 2.9F, 1.6F});
-        qobject_cast<KvFloatProperty*>(m_owner->findProperty("Intensity Scale"))->setValue(6.5);
+        m_studio.addLight(nightSky);
+        qobject_cast<KvLight*>(m_owner)->setPosition({-0.3F, 3.1F, 2.3F});
+        setNumber(m_owner, "Intensity Scale", 7);
     }
 
     /// The same, lit by a glowing panel.
     void panel()
     {
-        addStillLife(0xf0f0f0, 0xf0f0f0, 0xf0f0f0);
+        addStillLife();
+        m_studio.addLight(nightSky);
         KvMaterial* glowing = m_studio.material("surface glowing() { Oi = 1; Ci = color(1, 0.96, 0.88); }");
-        applyExample(m_shader, m_studio.addShape(Box, {-2.3F, 1.5F, 0.5F}, {0.03F, 1.1F, 0.9F}, glowing));
+        KvNode* lamp = m_studio.addShape(Plane, {-1.15F, 2.1F, 1.0F}, {0.6F, 1, 0.6F}, glowing);
+        lamp->setRotation({135, 115, 0});
+        setNumber(applyExample(m_shader, lamp), "Intensity Scale", 4.4);
     }
 
     /// Two rows of pillars that run into the distance, for a volume.
@@ -111,8 +133,8 @@ public:
     void island()
     {
         addProps(0xd9663d, 0x4d8fcc, 0x7db866);
-        add(Cylinder, {0, -0.1F, 0}, {2.3F, 0.1F, 2.3F}, 0xd8d8d8);
-        look({0, 2.9F, 7.5F}, {0, 0.85F, 0}, 39);
+        add(Cylinder, {0, -0.1F, 0}, {2.15F, 0.1F, 2.15F}, 0xd8d8d8);
+        look({0, 2.9F, 7.5F}, {0, 0.8F, 0}, 35);
         addDaylight();
         applyExample(m_shader, nullptr);
     }
@@ -135,9 +157,9 @@ private:
 
     void addDaylight()
     {
-        m_studio.addLight(QString(softLamp).arg("0.88, 0.84, 0.77", "1"))->lookAt({-4, 5.5F, 5}, {});
-        m_studio.addLight(QString(softLamp).arg("0.17, 0.19, 0.23", "0"))->lookAt({6, 1.5F, 4}, {});
-        m_studio.addLight(QString(softLamp).arg("0.26, 0.29, 0.34", "0"))->lookAt({5, 4, -5}, {});
+        m_studio.addLight(QString(softLamp).arg("0.9, 0.86, 0.79", "1", "0"))->lookAt({-4, 5.5F, 5}, {});
+        m_studio.addLight(QString(softLamp).arg("0.17, 0.19, 0.23", "0", "0"))->lookAt({6, 1.5F, 4}, {});
+        m_studio.addLight(QString(softLamp).arg("0.3, 0.34, 0.4", "0", "1"))->lookAt({5, 4, -5}, {});
         m_studio.addLight(skyLight);
     }
 
@@ -148,11 +170,11 @@ private:
         add(Cylinder, {1.35F, 0.7F, -0.7F}, {0.42F, 0.7F, 0.42F}, cylinder);
     }
 
-    void addStillLife(QRgb ball, QRgb box, QRgb cylinder)
+    void addStillLife()
     {
-        look({0.6F, 5.4F, 7}, {0.1F, 0.4F, -0.2F}, 42);
-        addProps(ball, box, cylinder);
-        add(Plane, {}, glm::vec3(60), 0xd8d8d8);
+        look({0.2F, 4.6F, 7}, {0.1F, 0.5F, -0.1F}, 33);
+        addProps(0xffffff, 0x7db8f0, 0xf09a6e);
+        setNumber(materialOf(add(Plane, {}, glm::vec3(60), 0xe8e8e8)), "Specular Strength", 0);
     }
 
     /// Bands of colour and a row of dots.
@@ -194,9 +216,10 @@ QImage shoot(TestStudio& studio, QSize size)
 QImage photograph(const KvShaderDefinition& shader, const QString& sceneName)
 {
     static const std::map<QString, void (Set::*)()> scenes{
-        {"ball", &Set::ball},    {"paintedBall", &Set::paintedBall}, {"stillLife", &Set::stillLife},
-        {"panel", &Set::panel},  {"lantern", &Set::lantern},         {"avenue", &Set::avenue},
-        {"island", &Set::island}};
+        {"ball", &Set::ball},           {"paintedBall", &Set::paintedBall},
+        {"stillLife", &Set::stillLife}, {"panel", &Set::panel},
+        {"lantern", &Set::lantern},     {"avenue", &Set::avenue},
+        {"island", &Set::island},       {"stage", &Set::stage}};
     const auto scene = scenes.find(sceneName);
     if (scene == scenes.end())
         throw std::runtime_error("there is no scene " + sceneName.toStdString());
