@@ -7,8 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    // A memory-backed home keeps the disk out of the figures.
-    const TemporaryHome home(QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath());
+    const TemporaryHome home(TemporaryHome::memoryFolder());
     benchmark::Initialize(&argc, argv);
     const KvApp app(argc, argv);
     kvApp->getRenderMgr()->addRenderer(std::make_unique<KvDelightRenderer>());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CatalogDriver.h"
 #include "catalog/KvShaderFolderView.h"
 #include "catalog/KvShaderIconView.h"
 #include "catalog/KvShaderIconViewItem.h"
 #include "catalog/KvShaderItemView.h"
 #include "kvcore/interface/KvMainWindow.h"
+#include "support/CatalogDriver.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Printers.h"

@@ -1,1 +1,0 @@
-target_sources(${target} PRIVATE catalog/CatalogDriver.cpp)

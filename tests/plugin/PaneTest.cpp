@@ -1,4 +1,3 @@
-#include "../catalog/CatalogDriver.h"
 #include "common/FileHelpers.h"
 #include "common/StandardFolders.h"
 #include "controls/TListView.h"
@@ -14,6 +13,7 @@
 #include "plugin/KvTinctor.h"
 #include "plugin/KvTinctorPane.h"
 #include "plugin/Module.h"
+#include "support/CatalogDriver.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Printers.h"

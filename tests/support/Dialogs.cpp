@@ -14,6 +14,7 @@
 namespace {
 
 std::deque<std::function<void(QDialog&)>> announced;
+std::function<void(QDialog&)> driveUnannounced;
 
 QString describe(const QDialog& dialog)
 {
@@ -29,13 +30,14 @@ void forceClose(QDialog& dialog)
 
 void answer(QDialog& dialog)
 {
-    if (announced.empty()) {
+    if (announced.empty() && !driveUnannounced) {
         ADD_FAILURE() << "Unexpected dialog " << describe(dialog);
         forceClose(dialog);
         return;
     }
-    const auto drive = std::move(announced.front());
-    announced.pop_front();
+    const auto drive = announced.empty() ? driveUnannounced : announced.front();
+    if (!announced.empty())
+        announced.pop_front();
     const QPointer<QDialog> alive(&dialog);
     drive(dialog);
     if (alive && dialog.isVisible()) {
@@ -78,6 +80,16 @@ void expectBox(const QString& title, const QString& text, const QString& button)
         ASSERT_NE(chosen, nullptr) << describe(box) << "\nhas no button \"" << button << '"';
         chosen->click();
     });
+}
+
+UnannouncedDialogs::UnannouncedDialogs(std::function<void(QDialog&)> drive)
+{
+    driveUnannounced = std::move(drive);
+}
+
+UnannouncedDialogs::~UnannouncedDialogs()
+{
+    driveUnannounced = nullptr;
 }
 
 DialogWatcher::DialogWatcher()

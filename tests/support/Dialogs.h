@@ -31,6 +31,14 @@ void expectDialog(std::function<void(Dialog&)> drive)
 /// `button` (mnemonic ampersands do not count), or with its only button.
 void expectBox(const QString& title, const QString& text = {}, const QString& button = {});
 
+/// While this lives, a dialog that was not announced is no failure: `drive` gets it, and must close it.
+class UnannouncedDialogs {
+public:
+    explicit UnannouncedDialogs(std::function<void(QDialog&)> drive);
+    ~UnannouncedDialogs();
+    Q_DISABLE_COPY_MOVE(UnannouncedDialogs)
+};
+
 /// Watches the application for the dialogs of one test.
 class DialogWatcher : public QObject {
 public:

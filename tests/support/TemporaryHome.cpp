@@ -1,5 +1,22 @@
 #include "support/TemporaryHome.h"
 
+namespace {
+
+/// The offscreen platform remarks on every window operation that it cannot carry out.
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+/// LeakSanitizer calls this. QtScript and the offscreen platform each keep a few blocks until the process ends.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libQt5Script.so\nleak:libqoffscreen.so\n";
+}
+
 TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder + "/tinctor-XXXXXX")
 {
     if (!m_root.isValid())
@@ -9,7 +26,13 @@ TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder 
     qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropPlatformChatter);
     wipe();
+}
+
+QString TemporaryHome::memoryFolder()
+{
+    return QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath();
 }
 
 void TemporaryHome::wipe() const

@@ -8,6 +8,9 @@ class TemporaryHome {
 public:
     explicit TemporaryHome(const QString& parentFolder = QDir::tempPath());
 
+    /// A parent folder that keeps the disk out of it, where the system has one.
+    static QString memoryFolder();
+
     /// Empties the home folder again.
     void wipe() const;
 

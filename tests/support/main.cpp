@@ -34,26 +34,12 @@ private:
     std::optional<DialogWatcher> m_watcher;
 };
 
-/// The offscreen platform remarks on every window operation that it cannot carry out.
-void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.startsWith("This plugin does not support"))
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 } // namespace
-
-/// LeakSanitizer calls this. QtScript and the offscreen platform each keep a few blocks until the process ends.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return "leak:libQt5Script.so\nleak:libqoffscreen.so\n";
-}
 
 int main(int argc, char** argv)
 {
     const TemporaryHome home;
     testing::InitGoogleMock(&argc, argv);
-    qInstallMessageHandler(dropPlatformChatter);
     const KvApp app(argc, argv);
     kvApp->getRenderMgr()->addRenderer(std::make_unique<KvDelightRenderer>());
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSurroundings(home));

@@ -1,4 +1,4 @@
-#include "CatalogDriver.h"
+#include "support/CatalogDriver.h"
 
 #include "catalog/KvShaderFolderView.h"
 #include "catalog/KvShaderIconView.h"

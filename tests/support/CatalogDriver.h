@@ -51,10 +51,11 @@ public:
     /// Drags an icon onto a category, and drops it if that is offered. Tells whether it was.
     bool dragToCategory(const QString& caption, const QString& path, Qt::KeyboardModifiers modifiers = {}) const;
 
-private:
+    // These scroll an item into view, and give its place in the viewport.
     [[nodiscard]] QPoint categoryPosition(const QString& path) const;
     [[nodiscard]] QPoint iconPosition(const QString& caption) const;
 
+private:
     KvShaderNotebook& m_notebook;
 };
 
