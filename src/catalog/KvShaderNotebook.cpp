@@ -9,7 +9,7 @@
 
 #include <QHBoxLayout>
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -103,10 +103,10 @@ void KvShaderNotebook::reloadCatalog()
 
     clearCatalog();
     roots = loadTypeRoots();
-    for (const auto& root : roots | std::views::reverse) {
+    std::for_each(roots.rbegin(), roots.rend(), [this](const auto& root) {
         root->folderItem = folderView->addItem(root->label, root.get());
         addChildTreeItems(*root);
-    }
+    });
     restoreSelection(path, category);
 }
 
