@@ -17,6 +17,9 @@ enum RecordVersion : qint32 {
     currentRecord = 10,
 };
 
+/// Far beyond any real network, and small enough for sums of a damaged record's positions and sizes not to overflow.
+constexpr int largestCoordinate = 1 << 24;
+
 /// Reads the fields with which both kinds of entry begin.
 template <class Port, class... MapArguments>
 std::unique_ptr<Port> readPort(BinaryReader& stream, TShaderBlock& owner, const MapArguments&... map)
@@ -99,7 +102,7 @@ void TShaderBlock::loadFromStream(BinaryReader& stream)
     description = stream.readStreamString();
     evalCode = stream.readStreamString();
     for (int* coordinate : {&x, &y, &width, &height})
-        *coordinate = stream.readInt();
+        *coordinate = std::clamp(stream.readInt(), -largestCoordinate, largestCoordinate);
     if (version >= withInitCode)
         initCode = stream.readStreamString();
     if (version >= withRecordValue)
