@@ -11,10 +11,10 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-/// LeakSanitizer calls this. QtScript and the offscreen platform each keep a few blocks until the process ends.
+/// LeakSanitizer calls this. QtScript, the offscreen platform and its fonts keep a few blocks until the process ends.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libQt5Script.so\nleak:libqoffscreen.so\n";
+    return "leak:libQt5Script.so\nleak:libqoffscreen.so\nleak:libfontconfig.so\n";
 }
 
 TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder + "/tinctor-XXXXXX")
