@@ -1,5 +1,6 @@
 // Compiles any text as a shader, and runs what compiles.
 
+#include "Require.h"
 #include "rsl/Batch.h"
 #include "rsl/Shader.h"
 #include "rsl/Texture.h"
@@ -8,15 +9,8 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isUnit(glm::vec3 direction)
 {
