@@ -80,7 +80,8 @@ std::optional<Expansion> expand(const Macro& macro, MacroLocals locals)
     resetUniqueNames();
     const int dialogsBefore = dialogCount();
     Expansion result{macro.arguments};
-    const bool expanded = expandMacro(result.expression, result.code, macro.expression, macro.body, block.outputs, locals);
+    const bool expanded =
+        expandMacro(result.expression, result.code, macro.expression, macro.body, block.outputs, locals);
     require(dialogCount() - dialogsBefore == (expanded ? 0 : 1) && (expanded || result.code.isEmpty()));
     result.outputName = output->codeName;
     return expanded ? std::optional(result) : std::nullopt;

@@ -28,7 +28,8 @@ void checkToolOutput(const QString& text)
     const std::vector<ShaderInfoEntry> first = parseShaderInfo(text.left(text.indexOf('\n', text.size() / 2)));
     require(first.size() <= entries.size());
     for (size_t i = 0; i < first.size(); ++i)
-        require(first[i].flags == entries[i].flags && first[i].defaultValue.trimmed() == entries[i].defaultValue.trimmed());
+        require(first[i].flags == entries[i].flags &&
+                first[i].defaultValue.trimmed() == entries[i].defaultValue.trimmed());
 }
 
 /// The first few words stand in for the shader's parameters.

@@ -66,7 +66,9 @@ QString wiringFault(const TBlockList& network)
                     return "an output of " + block->caption + " lists an input that it does not feed";
         }
     }
-    return unclaimed.empty() ? QString() : "the source of an input of " + (*unclaimed.begin())->owner->caption + " does not list it";
+    return unclaimed.empty()
+               ? QString()
+               : "the source of an input of " + (*unclaimed.begin())->owner->caption + " does not list it";
 }
 
 QStringList contentOf(const TShaderBlock& block)
