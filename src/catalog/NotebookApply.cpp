@@ -99,7 +99,7 @@ bool askForVolume(Request& request)
 /// Has no part for categories, so shaders of one name and type share it.
 QString scopeFolder(const Request& request)
 {
-    const QString typeFolder = shaderTypeFolder(request.shader.type) + '/';
+    QString typeFolder = shaderTypeFolder(request.shader.type) + '/';
     if (request.shader.type != Volume)
         return typeFolder;
     const VolumeScope scope = request.which == ApplyTo::VolumeSurfaces ? VolumeScope::Surface : VolumeScope::Global;

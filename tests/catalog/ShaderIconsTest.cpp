@@ -89,6 +89,18 @@ TEST_F(ShaderIcons, ShowTheThumbnailThatTheShaderHasNow)
     EXPECT_EQ(wood.iconItem->picture().toImage(), catalog.shader("Marble").iconItem->picture().toImage());
 }
 
+TEST_F(ShaderIcons, OnlyACaptionOfMoreThanTwoLinesMakesItsIconHigher)
+{
+    const QString twoLines = "Weathered Planks";
+    const QString moreLines = "Weathered Driftwood Floorboards";
+    putShader("Surface/" + twoLines);
+    putShader("Surface/" + moreLines);
+    load();
+    const auto heightOf = [&](const QString& caption) { return catalog.shader(caption).iconItem->sizeHint().height(); };
+    EXPECT_EQ(heightOf(twoLines), heightOf("Wood"));
+    EXPECT_GT(heightOf(moreLines), heightOf("Wood"));
+}
+
 TEST_F(ShaderIcons, TheToolTipIsTheAnnotationOfTheMainRoot)
 {
     catalog.shader("Wood").findRootBlock()->annotation = "Rings and grain";
