@@ -15,7 +15,23 @@ constexpr int pollIntervalMs = 50;
 constexpr int outputLimit = 16 << 20;
 constexpr size_t mostErrors = 20;
 
-QStringList argumentsFor(const QString& absolutePath, const PreprocessorOptions& options)
+/// The text without the marks that some editors put at its ends, on which mcpp would trip.
+std::optional<QByteArray> readSource(const QString& path)
+{
+    constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+    constexpr char endOfFileMark = '\x1A';
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || file.size() > outputLimit || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = file.readAll();
+    if (text.startsWith(byteOrderMark))
+        text.remove(0, sizeof byteOrderMark - 1);
+    if (text.endsWith(endOfFileMark))
+        text.chop(1);
+    return text;
+}
+
+QStringList argumentsFor(const PreprocessorOptions& options)
 {
     // C99 for its comments; no warnings, source lines, system macros or system include folders.
     QStringList arguments{"-V199901L", "-W0", "-j", "-N", "-I-"};
@@ -23,7 +39,7 @@ QStringList argumentsFor(const QString& absolutePath, const PreprocessorOptions&
         arguments << "-D" << define;
     for (const QString& folder : options.includeFolders)
         arguments << "-I" << QFileInfo(folder).absoluteFilePath();
-    return arguments << absolutePath;
+    return arguments;
 }
 
 void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
@@ -91,22 +107,27 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
         return std::nullopt;
     };
     const QFileInfo source(sourcePath);
-    if (!source.isFile() || !source.isReadable())
+    const std::optional<QByteArray> text = readSource(sourcePath);
+    if (!text)
         return failure("cannot read the source");
 
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
     process.setProcessEnvironment(environment);
-    process.start("mcpp", argumentsFor(source.absoluteFilePath(), options), QIODevice::ReadOnly);
+    process.setWorkingDirectory(source.absolutePath());
+    process.start("mcpp", argumentsFor(options));
     if (!process.waitForStarted())
         return failure("cannot start the preprocessor, mcpp");
+    process.write(*text);
     process.closeWriteChannel();
 
     QByteArray output;
     QByteArray messages;
     if (!runToEnd(process, output, messages))
         return failure("the source's macros or includes expand without end");
+    for (QByteArray* written : {&output, &messages})
+        written->replace("<stdin>", source.absoluteFilePath().toUtf8());
 
     // Its exit code alone will not do: that is the number of errors, in eight bits.
     const size_t before = diagnostics.size();

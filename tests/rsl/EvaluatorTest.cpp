@@ -29,6 +29,7 @@ TEST(Evaluator, LetsEachPointTakeItsOwnWay)
         {"Ci = spline(n > 1 ? \"linear\" : \"bezier\", 0.5, 0, 0, 8, 16);", {5, 5, 4, 4}},
         {"float a[4] = {5, 6, 7}; a[3 - n] += 10; Ci = a[n] + a[0];", {10, 11, 12, 15}},
         {"float all = noise(P + 0.3); if (n != 1) Ci = all == noise(P + 0.3) && all != 0.5;", {1, 0, 1, 1}},
+        {"point p = (1, 2, n); p = (p[2], p[0], 0); p[n > 1] += 10; Ci = p[0] + 2 * p[1];", {12, 13, 24, 25}},
         {"color c[2]; setcomp(c[mod(n, 2)], 0, n); Ci = c[1];", {0, 1, 0, 3}},
     };
     for (const auto& [statements, expected] : cases)

@@ -107,6 +107,9 @@ TEST(ShaderFiles, ErrorsNameTheLineThatTheUserWrote)
               "a.sl:39: error: unknown variable 'x'\n");
     EXPECT_EQ(errorsOfFile("#include \"lib/bad.h\"\nsurface a() {}"),
               "lib/worse.h:1: error: unknown variable 'y'\nlib/bad.h:2: error: unknown variable 'x'\n");
+    // With the marks that editors put before and after a text.
+    EXPECT_EQ(errorsOfFile("\xEF\xBB\xBF#define X y\r\nsurface a() { Ci = X; }\r\n\x1A"),
+              "a.sl:2: error: unknown variable 'y'\n");
     EXPECT_EQ(errorsOfFile("\n#include \"lib/none.h\"\nsurface a() {}"),
               "a.sl:2: error: Can't open include file \"lib\\none.h\"\n");
 }

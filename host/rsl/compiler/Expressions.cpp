@@ -27,11 +27,19 @@ BaseType fixedContext(const std::string& symbol)
     return symbol[0] == '<' || symbol[0] == '>' ? BaseType::Float : BaseType::Void;
 }
 
+/// What scales geometry is a number: `texture(map) * N` cannot mean a color.
+BaseType factorContext(BaseType product)
+{
+    return isSpatial(product) ? BaseType::Float : BaseType::Void;
+}
+
 /// In `noise(P) * Cs` the noise is a factor, while in `noise(P) * 2` it is the value itself.
 BaseType leftContext(const ast::Expression& operation, BaseType context)
 {
     const bool isValue = context == BaseType::Float || operation.operands[1].kind == Kind::Number;
-    return adds(operation.text) || (scales(operation.text) && isValue) ? context : fixedContext(operation.text);
+    if (scales(operation.text))
+        return isValue ? context : factorContext(context);
+    return adds(operation.text) ? context : fixedContext(operation.text);
 }
 
 BaseType rightContext(const std::string& symbol, BaseType left, BaseType context)
@@ -40,7 +48,7 @@ BaseType rightContext(const std::string& symbol, BaseType left, BaseType context
         return fixedContext(symbol);
     if (left == BaseType::Float && (adds(symbol) || scales(symbol)))
         return context;
-    return scales(symbol) ? BaseType::Void : left;
+    return scales(symbol) ? factorContext(left) : left;
 }
 
 } // namespace
@@ -116,12 +124,18 @@ Term Compiler::variable(const std::string& name)
 
 Term Compiler::element(Term array, const ast::Expression& index)
 {
+    // A component is always copied, since `p = (p[1], p[0], 0)` overwrites what it reads.
+    const bool isComponent = isTriple(array.type().base) && !array.type().isArray();
+    if (isComponent)
+        array.operand.type = {BaseType::Float, array.type().size()};
     const Type type = array.type();
     if (!type.isArray())
-        fail("only an array takes an index, and this is " + type.name());
+        fail("only an array or a triple takes an index, and this is " + type.name());
+    if (array.element)
+        array.variable = nullptr; // a change would reach only the copy of the outer element
 
     Term element{.varying = array.varying, .variable = array.variable};
-    if (index.kind == Kind::Number && index.number < static_cast<float>(type.length)) {
+    if (!isComponent && index.kind == Kind::Number && index.number < static_cast<float>(type.length)) {
         const int size = componentCount(type.base);
         const auto first = array.operand.registers.begin() + static_cast<int>(index.number) * size;
         element.operand = {type.base, {first, first + size}};

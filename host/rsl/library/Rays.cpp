@@ -14,6 +14,8 @@ namespace {
 constexpr float infinity = std::numeric_limits<float>::infinity();
 /// The distance that `trace` gives for a miss: far, but fit for arithmetic.
 constexpr float distanceOfMiss = 1e30F;
+/// The rays into a hemisphere when the shader does not say how many.
+constexpr float usualSamples = 64;
 
 template <class T>
 using PerPoint = std::array<T, Batch::maxPoints>;
@@ -152,7 +154,7 @@ Hemisphere gather(Machine& machine, const Instruction& instruction, const Textur
 {
     const Reader<vec3> points(machine, instruction.arguments[0]);
     const Reader<vec3> normals(machine, instruction.arguments[1]);
-    const Reader<float> samples(machine, instruction.arguments[2]);
+    const Setting samples(machine, instruction.argument(2) ? instruction.argument(2) : instruction.option("samples"), usualSamples);
     const Setting angle(machine, instruction.option("coneangle"), pi / 2);
     const Setting falloff(machine, instruction.option("falloff"), 0);
     const Setting falloffMode(machine, instruction.option("falloffmode"), 0);
@@ -249,8 +251,8 @@ void addRays(Library& library)
     }
 
     const std::string hemisphere =
-        "(point, normal, float; float maxdist, float bias, float coneangle, float falloff, float falloffmode, "
-        "float pointbased, string distribution, string environmentmap, string environmentspace, "
+        "(point, normal, float?; float samples, float maxdist, float bias, float coneangle, float falloff, "
+        "float falloffmode, float pointbased, string distribution, string environmentmap, string environmentspace, "
         "output color environmentcolor, output vector environmentdir, output float occlusion)";
     library.add("float occlusion" + hemisphere, gatherHemisphere, Varies);
     library.add("color indirectdiffuse" + hemisphere, gatherHemisphere, Varies);
