@@ -17,6 +17,18 @@ constexpr int maxFurtherRays = 8;
 constexpr int deepestSampled = 2;
 constexpr int maxFurtherSamples = 4;
 
+/// A surface shader that makes its own bumps moves P along the normal, but rays meet the shape as it is. One that is
+/// sent up from a dent therefore starts on the shape, which would else cover it.
+glm::vec3 originOf(const rsl::Ray& sent, const Contact& contact)
+{
+    const glm::vec3 offset = sent.origin - contact.position;
+    const float height = glm::dot(offset, contact.normal);
+    const bool isDisplaced = glm::distance(offset, height * contact.normal) < marginAt(contact.position);
+    const float side = -glm::dot(contact.ray.direction, contact.normal);
+    const bool leavesDent = side * height < 0 && side * glm::dot(sent.direction, contact.normal) > 0;
+    return isDisplaced && leavesDent ? contact.position : sent.origin;
+}
+
 const char* nameOf(RayType type)
 {
     constexpr std::array names{"camera", "specular", "diffuse", "transmission"};
@@ -135,7 +147,7 @@ std::optional<rsl::Value> SurfaceWorld::query(rsl::Query query, std::string_view
 
 Ray SurfaceWorld::rayFor(const rsl::Ray& sent) const
 {
-    return {.origin = sent.origin,
+    return {.origin = originOf(sent, m_contacts[sent.point]),
             .direction = sent.direction,
             .minDistance = marginAt(sent.origin),
             .maxDistance = sent.maxDistance,

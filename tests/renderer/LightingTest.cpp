@@ -119,6 +119,17 @@ TEST_F(Shadows, TakeTheOpacityOfBothSidesFromOsOrFromTheShader)
     EXPECT_THAT(renderMiddle(), isGrey(lit));
 }
 
+TEST_F(Shadows, DoNotFillTheDentsThatASurfaceShaderMakes)
+{
+    build(shading("Ci = 0;"));
+    KvNode* ground = addWall(3, 0.1F, shading("P -= 0.05 * normalize(N); Ci = diffuse(normalize(N));"));
+    EXPECT_THAT(renderMiddle(), isGrey(lit));
+
+    kvScene->removeNode(ground);
+    addWall(0.01F, 0.1F, shading("P -= 0.005 * normalize(N); Ci = diffuse(normalize(N));"));
+    EXPECT_THAT(renderMiddle(), isGrey(0));
+}
+
 TEST_F(Shadows, AreNotLiftedByALargeBias)
 {
     build(nullptr);

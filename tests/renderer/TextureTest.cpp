@@ -113,4 +113,18 @@ TEST_F(Textures, TheToolFailsWithAMessageAndWithoutAFile)
     }
 }
 
+TEST_F(Textures, AreNotLoadedUnderEverNewNames)
+{
+    const QString path = saveImage("white.png", {1, 1}, [](int, int) { return 0xFFFFFFFF; });
+    KvMaterial* greedy = material(R"(surface greedy(string map = "") {
+        for (float i = 0; i < 400; i += 1) {
+            map = concat("/.", map);
+            Ci += texture(map) / 1000;
+        }
+    })");
+    greedy->getShader(0)->setStringToken("map", path);
+    addWall(0, 0.1F, greedy);
+    EXPECT_THAT(renderMiddle(), isGrey(0.256F));
+}
+
 } // namespace

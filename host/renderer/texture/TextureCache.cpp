@@ -28,6 +28,8 @@ std::shared_ptr<const TextureMap> TextureCache::get(const QString& path)
 const TextureMap* RenderTextures::find(const std::string& path)
 {
     const std::scoped_lock lock(m_mutex);
+    if (m_textures.size() >= maxNames && !m_textures.contains(path))
+        return nullptr;
     const auto [entry, isNew] = m_textures.try_emplace(path);
     if (isNew)
         entry->second = m_cache.get(QString::fromStdString(path));

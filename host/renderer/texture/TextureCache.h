@@ -38,6 +38,9 @@ public:
     const TextureMap* find(const std::string& path);
 
 private:
+    /// A shader can make a new name up at every point.
+    static constexpr size_t maxNames = 256;
+
     TextureCache& m_cache;
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<const TextureMap>> m_textures;

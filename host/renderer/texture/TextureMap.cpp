@@ -17,6 +17,8 @@ constexpr auto latLongKind = "latlong";
 
 /// A stretched footprint is averaged from up to this many round ones along its length.
 constexpr float maxProbes = 8;
+/// A file of a few kilobytes can stand for more texels than the memory holds.
+constexpr qint64 maxTexels = qint64{16384} * 8192;
 
 /// Averages blocks of two by two texels. QImage::scaled would weigh by alpha, which is plain data in a texture.
 QImage halved(const QImage& image)
@@ -42,6 +44,8 @@ std::shared_ptr<const TextureMap> TextureMap::load(const QString& path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    if (const QSize size = reader.size(); qint64(size.width()) * size.height() > maxTexels)
+        return nullptr;
     auto texture = std::make_shared<TextureMap>(reader.read());
     // An image is also null when there was no memory for it.
     return texture->m_levels.back().isNull() ? nullptr : texture;
