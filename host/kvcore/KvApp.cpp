@@ -166,5 +166,5 @@ void KvApp::log(const QString& message)
         if (!file.open(QIODevice::Append) || file.write(line) < 0 || !file.flush())
             qWarning().noquote() << message;
     }
-    emit logged(message);
+    QMetaObject::invokeMethod(this, [this, message] { emit logged(message); });
 }

@@ -78,6 +78,7 @@ public:
     void log(const QString& message);
 
 signals:
+    /// Comes on the GUI thread.
     void logged(const QString& message);
 
 private:

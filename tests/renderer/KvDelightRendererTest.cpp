@@ -2,7 +2,10 @@
 #include "kvcore/render/KvRenderMgr.h"
 #include "renderer/StudioTest.h"
 
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <thread>
 
@@ -188,6 +191,26 @@ TEST_F(Renderer, StopsWhenAskedFromAnotherThread)
     }
     renderer().endRender();
     EXPECT_TRUE(picture.isNull());
+}
+
+TEST_F(Renderer, LetsTheUserCancelARenderThatWouldTakeHours)
+{
+    struct Handler : KvRenderHandler {
+        QSize getSize() const override { return {2000, 2000}; }
+        KvTime getTime() const override { return 0; }
+        bool finish(const QImage& /*picture*/) override { return true; }
+    } handler;
+    addWall(0, 4, shading("float i; for (i = 0; i < 5000; i += 1) Ci += noise(P * i);"));
+    const QSignalSpy finished(&renderer(), &KvRenderer::renderFinished);
+    QTimer::singleShot(0, this, [] {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QPushButton*>()->click();
+    });
+
+    EXPECT_FALSE(renderer().render(handler, *kvScene->getCurrentCamera()));
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

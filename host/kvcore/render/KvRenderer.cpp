@@ -4,6 +4,7 @@
 #include "kvcore/image/KvImageMgr.h"
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/render/KvSceneCapture.h"
+#include "kvcore/render/RenderWait.h"
 
 #include <QScopedValueRollback>
 
@@ -11,7 +12,9 @@ bool KvRenderer::render(KvRenderHandler& handler, KvCamera& camera, const KvRend
 {
     kvApp->setBusyCursor();
     const KvSceneSnapshot snapshot = beginRender(camera, handler.getTime());
-    const QImage picture = renderSnapshot(snapshot, handler.getSize(), options, {});
+    const QImage picture = waitForRender([&, size = handler.getSize()](std::stop_token stop) {
+        return renderSnapshot(snapshot, size, options, std::move(stop));
+    });
     const bool kept = !picture.isNull() && handler.finish(picture);
     kvApp->clearBusyCursor();
     endRender();

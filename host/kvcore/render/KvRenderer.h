@@ -47,7 +47,8 @@ public:
     virtual QImage renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
                                   std::stop_token stop) = 0;
 
-    /// Renders the scene and returns when the handler has the picture. False when it could not keep it.
+    /// Renders the scene and returns when the handler has the picture. False when it could not keep it, or when
+    /// the user cancelled a long render.
     bool render(KvRenderHandler& handler, KvCamera& camera, const KvRenderOptions& options = {});
 
     // The two ends of `render`, for those who call `renderSnapshot` themselves. Both belong on the GUI thread.

@@ -22,6 +22,8 @@ public:
     /// See `KvScript::execute`.
     bool run(const KvScript& script);
 
+    bool isRunning() const { return !m_runs.empty(); }
+
     /// The file of the innermost running script.
     QString getRunningFilename() const;
 
