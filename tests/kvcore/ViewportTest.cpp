@@ -5,8 +5,10 @@
 #include "kvcore/viewport/Kv3DViewRenderHandler.h"
 #include "kvcore/viewport/Kv3DViewport.h"
 #include "kvcore/viewport/KvViewport.h"
+#include "support/Dialogs.h"
 #include "support/FakeRenderer.h"
 #include "support/Files.h"
+#include "support/HostScripts.h"
 #include "support/Menus.h"
 
 #include <QTest>
@@ -108,6 +110,18 @@ TEST_F(Viewport, ShowsAFullRenderUntilTheSceneChanges)
 
     Kv3DViewRenderHandler lost(viewport, 0, homeFile("missing/render.png"));
     EXPECT_FALSE(renderer.render(lost, *view->getCamera()));
+}
+
+TEST_F(Viewport, ADraftDoesNotFailTheScriptThatWaitsInADialog)
+{
+    putHostScript("broken.hvs", "throw 'broken';");
+    surfaceOf(first).getShader(0)->setRenderTimeFile("broken.hvs");
+    expectDialog<QMessageBox>([](QMessageBox& box) {
+        QTest::qWait(50);
+        box.accept();
+    });
+    EXPECT_TRUE(runHostScript("MessageBox.information('Wait');"));
+    EXPECT_TRUE(comesToShow(Qt::red));
 }
 
 TEST_F(Viewport, AClickSelectsTheSurfaceUnderIt)

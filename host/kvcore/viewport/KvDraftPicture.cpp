@@ -3,6 +3,7 @@
 #include "kvcore/KvApp.h"
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
+#include "kvcore/script/KvScriptHost.h"
 #include "kvcore/viewport/Kv3DViewport.h"
 
 #include <algorithm>
@@ -55,6 +56,8 @@ void KvDraftPicture::onTimeout()
 {
     if (m_rendering)
         m_worker.request_stop();
+    else if (kvApp->getScriptHost().isRunning())
+        m_timer.start(patienceMs); // it waits in a dialog, and would be blamed for a render-time script that fails
     else if (m_view.isVisible() && !m_view.size().isEmpty())
         beginRender();
 }
