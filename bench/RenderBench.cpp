@@ -48,7 +48,7 @@ void render(benchmark::State& state, const char* source)
         state.SkipWithError(qPrintable(studio.log.front()));
 }
 
-BENCHMARK_CAPTURE(render, plastic, plastic)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(render, noise, clouds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(render, plastic, plastic)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(render, noise, clouds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -154,7 +154,8 @@ Hemisphere gather(Machine& machine, const Instruction& instruction, const Textur
 {
     const Reader<vec3> points(machine, instruction.arguments[0]);
     const Reader<vec3> normals(machine, instruction.arguments[1]);
-    const Setting samples(machine, instruction.argument(2) ? instruction.argument(2) : instruction.option("samples"), usualSamples);
+    const Setting samples(machine, instruction.argument(2) ? instruction.argument(2) : instruction.option("samples"),
+                          usualSamples);
     const Setting angle(machine, instruction.option("coneangle"), pi / 2);
     const Setting falloff(machine, instruction.option("falloff"), 0);
     const Setting falloffMode(machine, instruction.option("falloffmode"), 0);
