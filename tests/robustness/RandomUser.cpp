@@ -23,6 +23,8 @@ namespace {
 
 constexpr int deedsOnPage = 25; // on average
 constexpr int deedsInDialog = 8;
+/// Small, because painting is most of a run's time.
+constexpr QSize windowSize(640, 480);
 /// Blocks are spread over this much of the canvas, so that some overlap and most do not.
 constexpr QSize playground(1600, 1200);
 
@@ -42,6 +44,7 @@ RandomUser::RandomUser(KvShaderNotebook& notebook, unsigned seed)
     : m_notebook(notebook), m_catalog(notebook), m_dice(seed), m_dialogs([this](QDialog& dialog) { answer(dialog); })
 {
     m_designer.drive(*notebook.designerLayout->designer);
+    notebook.window()->resize(windowSize);
 }
 
 std::span<const RandomUser::Deed> RandomUser::canvasDeeds()
@@ -98,8 +101,8 @@ const RandomUser::Deed& RandomUser::act()
 const RandomUser::Deed& RandomUser::doOnCanvas()
 {
     // The code pages and the log cover the canvas.
-    m_designer.clickTab("Block Network");
-    m_designer.settle();
+    if (!m_designer.canvas->isVisible())
+        m_designer.clickTab("Block Network");
     return doOneOf(canvasDeeds());
 }
 

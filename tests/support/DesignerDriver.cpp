@@ -25,7 +25,7 @@ void DesignerDriver::drive(KvShaderDesigner& shown)
 
 void DesignerDriver::settle() const
 {
-    canvas->grab();
+    canvas->grab({0, 0, 1, 1});
 }
 
 QPoint DesignerDriver::toWidget(QPoint point) const
