@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace std::chrono_literals;
 constexpr auto momentOfPatience = 1500ms;
 constexpr auto pollInterval = 15ms;
 
-void offerToCancel(const std::future<QImage>& picture, std::stop_source& stop)
+void offerToCancel(const std::future<QImage>& picture, std::jthread& worker)
 {
     QProgressDialog dialog(KvApp::tr("Rendering..."), KvApp::tr("Cancel"), 0, 0, kvApp->getDialogParent());
     dialog.setWindowTitle(KvApp::tr("Render"));
@@ -25,17 +26,18 @@ void offerToCancel(const std::future<QImage>& picture, std::stop_source& stop)
     while (dialog.isVisible() && picture.wait_for(pollInterval) != std::future_status::ready)
         QCoreApplication::processEvents();
     QGuiApplication::restoreOverrideCursor();
-    stop.request_stop();
+    worker.request_stop();
 }
 
 } // namespace
 
 QImage waitForRender(const std::function<QImage(std::stop_token)>& render)
 {
-    std::stop_source stop;
-    std::future<QImage> picture = std::async(std::launch::async, render, stop.get_token());
+    std::packaged_task<QImage(std::stop_token)> task(render);
+    std::future<QImage> picture = task.get_future();
+    std::jthread worker(std::move(task));
     if (picture.wait_for(momentOfPatience) != std::future_status::ready)
-        offerToCancel(picture, stop);
+        offerToCancel(picture, worker);
     picture.wait();
     // What the render has logged is announced before its end is.
     QCoreApplication::sendPostedEvents(kvApp, QEvent::MetaCall);
