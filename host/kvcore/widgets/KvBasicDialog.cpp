@@ -3,6 +3,8 @@
 #include "kvcore/widgets/KvStyle.h"
 
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 KvBasicDialog::KvBasicDialog(QWidget* parent, const QString& name)
@@ -43,4 +45,11 @@ void KvBasicDialog::setVisible(bool visible)
         m_buttons->show();
     }
     QDialog::setVisible(visible);
+}
+
+void KvBasicDialog::paintEvent(QPaintEvent* /*event*/)
+{
+    // Maximising is the work of the window manager, which a bare X server does not have.
+    if (isMaximized() && size() == normalGeometry().size())
+        QTimer::singleShot(0, this, [this] { setGeometry(screen()->availableGeometry()); });
 }

@@ -22,6 +22,9 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QVBoxLayout* m_content;
     QDialogButtonBox* m_buttons;
