@@ -10,17 +10,29 @@
 #include <QFile>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
-/// Shallow, as the tree is narrow.
-constexpr int levelIndentation = 14;
+constexpr int widestAtFirst = 220;
 
 } // namespace
 
 KvShaderFolderView::KvShaderFolderView(QWidget* parent) : TListView(parent)
 {
     setAcceptDrops(true);
-    setIndentation(levelIndentation);
+}
+
+int KvShaderFolderView::neededWidth()
+{
+    int width = 0;
+    for (QTreeWidgetItemIterator item(this); *item; ++item) {
+        int depth = 1;
+        for (const QTreeWidgetItem* above = (*item)->parent(); above; above = above->parent())
+            ++depth;
+        width = std::max(width, depth * indentation() + sizeHintForIndex(indexFromItem(*item)).width());
+    }
+    return std::min(width + 2 * frameWidth(), widestAtFirst);
 }
 
 KvShaderDefinition* KvShaderFolderView::folderDefinition(QTreeWidgetItem* item)

@@ -16,8 +16,8 @@ public:
     [[nodiscard]] static KvShaderDefinition* folderDefinition(QTreeWidgetItem* item);
     [[nodiscard]] KvShaderDefinition* currentDefinition() const { return folderDefinition(currentItem()); }
 
-    /// The width at which no label that is on show is cut short.
-    [[nodiscard]] int neededWidth() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
+    /// The width at which no label of a usual length is cut short, whichever categories are opened.
+    [[nodiscard]] int neededWidth();
 
 public slots:
     // These act on the current item.

@@ -1,6 +1,7 @@
 #include "kvcore/widgets/KvStyle.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int generalMargin = 4;
 constexpr int titleBarHeight = 20;
+/// Narrow enough for the seven tabs of the designer to fit into a pane.
+constexpr int tabPadding = 10;
+constexpr int treeIndentation = 14;
 constexpr int thumbnailExtent = 91;
 constexpr qreal cornerRadius = 4.0;
 constexpr qreal captionScale = 0.9;
@@ -120,12 +124,23 @@ void KvStyle::polish(QPalette& palette)
     palette = standardPalette();
 }
 
+void KvStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QDialog*>(widget))
+        widget->setAttribute(Qt::WA_StyledBackground);
+}
+
 int KvStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (metric == PM_GeneralMargin)
         return generalMargin;
     if (metric == PM_TitleBarHeight)
         return titleBarHeight;
+    if (metric == PM_TabBarTabHSpace)
+        return tabPadding;
+    if (metric == PM_TreeViewIndentation)
+        return treeIndentation;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -152,8 +167,13 @@ void KvStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
         // The band continues the frame, so only its lower corners are round.
         fillRounded(*painter, *option, QRectF(option->rect).adjusted(0, -cornerRadius, 0, 0),
                     selected ? option->palette.highlight() : option->palette.mid());
-    } else if (element == PE_PanelMenu) {
-        // The base style would give a menu the colour of the lists that it opens over.
+    } else if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+        // The base style outlines these in a darker shade of the window's colour, which is lost on a dark window.
+        QStyleOption outlined = *option;
+        outlined.palette.setColor(QPalette::Window, option->palette.color(QPalette::PlaceholderText));
+        QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
+    } else if (element == PE_PanelMenu || (element == PE_Widget && qobject_cast<const QDialog*>(widget))) {
+        // In the base style these would merge with what they open over.
         qDrawPlainRect(painter, option->rect, option->palette.color(QPalette::Light), 1, &option->palette.window());
     } else {
         QProxyStyle::drawPrimitive(element, option, painter, widget);

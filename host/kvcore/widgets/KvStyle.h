@@ -41,6 +41,7 @@ public:
 
     [[nodiscard]] QPalette standardPalette() const override;
     void polish(QPalette& palette) override;
+    void polish(QWidget* widget) override;
     using QProxyStyle::polish;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
