@@ -170,6 +170,12 @@ TEST_F(Halvane, TheFormFollowsValuesAndAReplacedMaterialWithoutSettingAnything)
     EXPECT_NEAR(field<QDoubleSpinBox>("Gloss")->value(), 0.1235, 1e-9);
     EXPECT_EQ(gloss->getValue(), 0.123456789);
     EXPECT_FALSE(unset->hasValue());
+
+    EXPECT_EQ(field<QDoubleSpinBox>("Unset")->text(), "");
+    QTest::keyClick(field<QDoubleSpinBox>("Unset"), Qt::Key_Return);
+    EXPECT_FALSE(unset->hasValue());
+    typeInto(field<QDoubleSpinBox>("Unset"), "0");
+    EXPECT_TRUE(unset->hasValue());
 }
 
 } // namespace

@@ -34,6 +34,12 @@ QString translated(const char* text)
     return QCoreApplication::translate("PropertyEditors", text);
 }
 
+/// Stands for the value of a property that has none, and so leaves the shader's parameter as it was declared.
+QString unsetText()
+{
+    return translated("Shader's default");
+}
+
 /// A field that leaves the wheel to the form until it has the focus, so that scrolling changes no values.
 template <class Field>
 class ScrollSafe : public Field {
@@ -47,6 +53,25 @@ protected:
             Field::wheelEvent(event);
         else
             event->ignore();
+    }
+};
+
+/// While it is blank it shows no number.
+class NumberField : public ScrollSafe<QDoubleSpinBox> {
+public:
+    NumberField()
+    {
+        setKeyboardTracking(false);
+        lineEdit()->setPlaceholderText(unsetText());
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { blank = false; });
+    }
+
+    bool blank = false;
+
+protected:
+    QString textFromValue(double value) const override
+    {
+        return blank ? QString() : QDoubleSpinBox::textFromValue(value);
     }
 };
 
@@ -67,19 +92,26 @@ QWidget* createNumberEditor(KvNumericProperty& property)
     const bool percent = real && real->getDisplayAsPercent();
     const double factor = percent ? 100 : 1;
 
-    auto* field = new ScrollSafe<QDoubleSpinBox>;
-    field->setKeyboardTracking(false);
+    auto* field = new NumberField;
     field->setDecimals(percent ? 1 : real ? floatDecimals : 0);
     field->setSingleStep(percent ? percentStep : real ? floatStep : 1);
-    field->setSuffix(percent ? QStringLiteral(" %") : QString());
     field->setRange(-unlimitedValue, unlimitedValue);
     if (property.isClamped()) {
         field->setRange(std::max(property.getMin() * factor, -unlimitedValue),
                         std::min(property.getMax() * factor, unlimitedValue));
     }
-    follow(property, field, [&property, field, factor] { field->setValue(property.getValue() * factor); });
+    follow(property, field, [&property, field, factor, percent] {
+        field->blank = !property.hasValue();
+        field->setSuffix(percent && !field->blank ? QStringLiteral(" %") : QString());
+        field->setValue(property.getValue() * factor);
+    });
     QObject::connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), &property,
                      [&property, factor](double value) { property.setValue(value / factor); });
+    // A zero that is typed into a blank field changes nothing for the field.
+    QObject::connect(field, &QDoubleSpinBox::editingFinished, &property, [&property, field, factor] {
+        if (!field->blank && !property.hasValue())
+            property.setValue(field->value() / factor);
+    });
     return field;
 }
 
@@ -94,7 +126,10 @@ QWidget* createBoolEditor(KvBoolProperty& property)
 QWidget* createColorEditor(KvColorProperty& property)
 {
     auto* swatch = new KvColorWgt({});
-    follow(property, swatch, [&property, swatch] { swatch->setValue(property.getColorValue()); });
+    follow(property, swatch, [&property, swatch] {
+        swatch->setValue(property.hasValue() ? property.getColorValue() : QColor());
+        swatch->setText(property.hasValue() ? QString() : unsetText());
+    });
     QObject::connect(swatch, &KvColorWgt::valueChanged, &property, &KvColorProperty::setColorValue);
     return swatch;
 }

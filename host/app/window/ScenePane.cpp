@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int indentation = 12;
@@ -41,6 +43,16 @@ void select(KvElement* element)
             kvScene->setPrimarySelection(node);
 }
 
+/// A shader that is dropped on a selected surface replaces it with an unselected one, yet the user is still at work
+/// on that surface.
+void selectReplacedSurfaces()
+{
+    for (KvNode* node : kvScene->getSelectedNodeList())
+        if (std::ranges::none_of(node->getMaterials(), &KvMaterial::isSelected))
+            for (KvMaterial* material : node->getMaterials())
+                material->select(true);
+}
+
 } // namespace
 
 ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
@@ -72,6 +84,7 @@ void ScenePane::rebuild()
         const QScopedValueRollback synchronizing(m_synchronizing, true);
         m_tree->clear();
     }
+    selectReplacedSurfaces();
     QTreeWidgetItem* surfaces = addGroup(tr("Surfaces"));
     for (KvMaterial* material : kvScene->getMaterialList())
         addElement(*surfaces, material, material->getMaterialName());

@@ -30,6 +30,8 @@ void KvColorWgt::setValue(const QColor& color)
 void KvColorWgt::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
+    if (!m_color.isValid())
+        return;
 
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1.0 : disabledOpacity);

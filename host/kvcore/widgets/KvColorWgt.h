@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
-/// A swatch that shows a colour, and lets the user choose another when it is clicked.
+/// A swatch that shows a colour, and lets the user choose another when it is clicked. With an invalid colour it is a
+/// plain button.
 class KvColorWgt : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor value READ getValue WRITE setValue NOTIFY valueChanged USER true)
