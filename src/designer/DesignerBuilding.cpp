@@ -191,4 +191,6 @@ void KvShaderDesigner::buildTextPages()
     }
     logPage = notebook->addPage({});
     logView = makeTextView("Log", logPage);
+    // Every compile ends on this page, also one that had nothing to say.
+    logView->setPlaceholderText(tr("No messages from the compiler."));
 }

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 constexpr int FrameSpacing = 2;
 constexpr int PixelsPerScrollUnit = 2;
 constexpr int UnitsPerArrowClick = 10;
+constexpr int UnitsPerWheelNotch = 3 * UnitsPerArrowClick;
 
 /// The room that the blocks take along one axis, in canvas pixels.
 struct Span {
@@ -122,6 +124,16 @@ void KvShaderEditor::reloadSharedLibrary(TUserBlockList& shared)
         if (auto* editor = qobject_cast<KvShaderEditor*>(widget); editor && editor->library == &shared)
             editor->refreshRepository();
     }
+}
+
+void KvShaderEditor::wheelEvent(QWheelEvent* event)
+{
+    QPoint turn = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ShiftModifier))
+        turn = turn.transposed();
+    const QPoint units = turn * UnitsPerWheelNotch / QWheelEvent::DefaultDeltasPerStep;
+    horizontalBar->setValue(horizontalBar->value() - units.x());
+    verticalBar->setValue(verticalBar->value() - units.y());
 }
 
 void KvShaderEditor::refreshRepository()

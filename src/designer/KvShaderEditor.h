@@ -66,6 +66,9 @@ public slots:
     void horizontalScroll();
     void verticalScroll();
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void refreshRepository();
     /// The path of the picture, or an empty text when this render wrote none.

@@ -11,6 +11,7 @@
 #include "support/FakeRenderer.h"
 
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -42,6 +43,12 @@ TEST_F(EditorFrame, ScrollsHalfACanvasBeyondTheNetwork)
     TShaderBlock* other = place(BuiltinId::VarT, 24, 100);
     drag(titleOf(other), titleOf(other) + QPoint(100, 0));
     EXPECT_EQ(editor->horizontalBar->maximum(), 194);
+
+    for (const auto modifier : {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}) {
+        QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, modifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor, &notch);
+    }
+    EXPECT_EQ(canvas->scrollOffset, QPoint(60, 120));
 }
 
 TEST_F(EditorFrame, EveryBlockCanBeScrolledIntoView)
