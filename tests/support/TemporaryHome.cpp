@@ -11,10 +11,10 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-/// LeakSanitizer calls this. QtScript, the offscreen platform and its fonts keep a few blocks until the process ends.
+/// LeakSanitizer calls this.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libQt5Script.so\nleak:libqoffscreen.so\nleak:libfontconfig.so\n";
+    return leakSuppressions;
 }
 
 TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder + "/tinctor-XXXXXX")

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+/// For LeakSanitizer. QtScript, the offscreen platform and the fonts keep a few blocks until the process ends.
+inline constexpr char leakSuppressions[] = "leak:libQt5Script.so\nleak:libqoffscreen.so\nleak:libfontconfig.so\n";
+
 /// Gives the process an empty home folder and a platform that needs no display. Made before the application.
 class TemporaryHome {
 public:
