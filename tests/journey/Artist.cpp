@@ -141,8 +141,8 @@ void Artist::waitUntil(const QString& description, const std::function<bool()>& 
     const QDeadlineTimer deadline(patienceMs);
     for (look(); !condition(); look()) {
         if (deadline.hasExpired()) {
-            giveUp("Waited in vain for \"" + description + "\". In sight: " +
-                   QJsonDocument(m_sight).toJson(QJsonDocument::Compact));
+            giveUp("Waited in vain for \"" + description +
+                   "\". In sight: " + QJsonDocument(m_sight).toJson(QJsonDocument::Compact));
         }
         QThread::msleep(glanceIntervalMs);
     }

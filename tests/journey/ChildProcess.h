@@ -24,7 +24,8 @@ public:
     /// The next line of its output; empty when it has ended or does not answer.
     QByteArray awaitLine()
     {
-        while (!canReadLine() && waitForReadyRead(patienceMs)) {}
+        while (!canReadLine() && waitForReadyRead(patienceMs)) {
+        }
         return readLine().trimmed();
     }
 

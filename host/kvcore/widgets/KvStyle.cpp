@@ -161,15 +161,16 @@ void KvStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
                             const QWidget* widget) const
 {
     const bool selected = option->state.testFlag(State_Selected);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element == PE_ThumbnailFrame) {
         fillRounded(*painter, *option, option->rect, selected ? option->palette.highlight() : option->palette.dark());
     } else if (element == PE_ThumbnailCaptionBand) {
         // The band continues the frame, so only its lower corners are round.
         fillRounded(*painter, *option, QRectF(option->rect).adjusted(0, -cornerRadius, 0, 0),
                     selected ? option->palette.highlight() : option->palette.mid());
-    } else if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+    } else if (button && (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton)) {
         // The base style outlines these in a darker shade of the window's colour, which is lost on a dark window.
-        QStyleOption outlined = *option;
+        QStyleOptionButton outlined = *button;
         outlined.palette.setColor(QPalette::Window, option->palette.color(QPalette::PlaceholderText));
         QProxyStyle::drawPrimitive(element, &outlined, painter, widget);
     } else if (element == PE_PanelMenu || (element == PE_Widget && qobject_cast<const QDialog*>(widget))) {

@@ -181,8 +181,8 @@ private:
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && takesInput(*window))
                 survey.addWindow(*window);
-            covered |= window->isVisible() && window->windowType() == Qt::ToolTip &&
-                       window->geometry().contains(m_pointer);
+            covered |=
+                window->isVisible() && window->windowType() == Qt::ToolTip && window->geometry().contains(m_pointer);
         }
         if (const QWidget* focus = QApplication::focusWidget())
             survey.add("focus", {}, focus->metaObject()->className());
