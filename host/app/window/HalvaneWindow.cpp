@@ -15,7 +15,7 @@ constexpr QSize preferredSize(1640, 960);
 constexpr QSize frameAllowance(0, 32);
 // The first arrangement, as shares of the window.
 constexpr double pluginPaneWidth = 0.57;
-constexpr double scenePaneWidth = 0.15;
+constexpr double scenePaneWidth = 0.17;
 constexpr double lowerPanesHeight = 0.43;
 
 } // namespace

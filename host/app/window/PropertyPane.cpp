@@ -27,7 +27,8 @@ KvElement* selectedElement()
     return material == candidates.end() ? nullptr : *material;
 }
 
-/// The visible properties, group by group in the order in which the groups first appear.
+/// The visible properties, group by group in the order in which the groups first appear. A node's nine
+/// fields for its placement come last, or they would push those of its shader out of sight.
 QVector<KvProperty*> groupedProperties(const KvElement& element)
 {
     QVector<KvProperty*> properties;
@@ -38,7 +39,9 @@ QVector<KvProperty*> groupedProperties(const KvElement& element)
             paths << property->getPath();
         }
     }
-    std::ranges::stable_sort(properties, {}, [&](const KvProperty* each) { return paths.indexOf(each->getPath()); });
+    std::ranges::stable_sort(properties, {}, [&](const KvProperty* each) {
+        return std::pair(each->getPath() == u"Transform", paths.indexOf(each->getPath()));
+    });
     return properties;
 }
 

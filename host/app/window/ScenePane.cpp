@@ -59,6 +59,7 @@ ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
 {
     m_tree->setHeaderLabels({tr("Name"), tr("Shader")});
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
