@@ -10,8 +10,6 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
-#include <ranges>
-
 namespace {
 
 constexpr int blocksPerShader = 50;
@@ -38,8 +36,9 @@ void load(benchmark::State& state)
     QDir(getDataPath()).removeRecursively();
     QDir().mkpath(folder);
     Network network;
-    for (const BuiltinId id : builtinBlocksOf(BuiltinGroup::Functions) | std::views::take(blocksPerShader / 2))
-        network.add(id);
+    const std::vector<BuiltinId> functions = builtinBlocksOf(BuiltinGroup::Functions);
+    for (int i = 0; i < blocksPerShader / 2; ++i)
+        network.add(functions[i]);
     network.add(BuiltinId::MacroPlastic);
     network.addChain(blocksPerShader - network.blocks.size());
     for (int number = 0; number < state.range(0); ++number)
