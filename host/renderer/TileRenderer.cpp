@@ -38,7 +38,7 @@ float coverageOf(const glm::vec3& opacity)
 
 int toByte(float value)
 {
-    return value > 0 ? int(std::min(value, 1.0F) * 255 + 0.5F) : 0;
+    return value > 0 ? qRound(std::min(value, 1.0F) * 255) : 0;
 }
 
 } // namespace

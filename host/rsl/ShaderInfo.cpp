@@ -43,7 +43,7 @@ std::string elementText(const Value& value, size_t index, const std::string& spa
     if (type == BaseType::String)
         return stringText(value.strings[index]);
     const auto size = static_cast<size_t>(componentCount(type));
-    const std::string numbers = numbersText(std::span(value.numbers).subspan(index * size, size), ", ");
+    std::string numbers = numbersText(std::span(value.numbers).subspan(index * size, size), ", ");
     if (type == BaseType::Float)
         return numbers;
     return std::string(keyword(type)) + (space.empty() ? "" : ' ' + stringText(space) + ' ') + '(' + numbers + ')';
