@@ -2,6 +2,31 @@
 
 #include <QFontDatabase>
 
+namespace {
+
+/// A face whose characters really are all of one width. Names are no proof: without a desktop theme the platform's
+/// fixed font is the ordinary one, and "monospace" can resolve to a proportional face once other fonts are installed.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    const QFontDatabase database;
+    QStringList families{"DejaVu Sans Mono", "monospace"};
+    for (const QString& family : database.families())
+        if (database.isFixedPitch(family))
+            families += family;
+    font.setStyleHint(QFont::Monospace);
+    for (const QString& family : std::as_const(families)) {
+        font.setFamily(family);
+        if (QFontInfo(font).fixedPitch())
+            return font;
+    }
+    return font;
+}
+
+} // namespace
+
 PlainTextEdit::PlainTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -24,12 +49,6 @@ QString PlainTextEdit::content() const
 void PlainTextEdit::useCodeFont()
 {
     constexpr int ColumnsPerTab = 4;
-    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // A platform without a desktop theme names its ordinary font.
-    if (!QFontInfo(codeFont).fixedPitch()) {
-        codeFont.setFamily("monospace");
-        codeFont.setStyleHint(QFont::Monospace);
-    }
-    setFont(codeFont);
+    setFont(fixedPitchFont());
     setTabStopDistance(ColumnsPerTab * QFontMetricsF(font()).horizontalAdvance(' '));
 }

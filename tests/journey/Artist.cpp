@@ -22,13 +22,16 @@ constexpr int glanceIntervalMs = 20;
 QProcessEnvironment environmentFor(const QString& display)
 {
     QProcessEnvironment environment;
-    for (const char* name : {"PATH", "HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"PATH", "HOME", "XDG_RUNTIME_DIR", "FONTCONFIG_FILE"})
         environment.insert(name, qEnvironmentVariable(name));
     environment.insert("DISPLAY", display);
     environment.insert("LANG", "C.UTF-8");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     environment.insert("QT_PLUGIN_PATH", PROBE_PLUGINS);
     environment.insert("QT_QPA_GENERIC_PLUGINS", "probe");
+    // Nothing here draws with OpenGL, and Mesa's software driver, which the platform would load to see what it offers,
+    // is unloaded again still holding a block that LeakSanitizer then reports from a module it can no longer name.
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
 
     const QString suppressions = environment.value("XDG_RUNTIME_DIR") + "/leaks.txt";
     putFile(suppressions, leakSuppressions);

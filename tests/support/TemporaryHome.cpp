@@ -1,5 +1,7 @@
 #include "support/TemporaryHome.h"
 
+#include "support/Files.h"
+
 namespace {
 
 /// The offscreen platform remarks on every window operation that it cannot carry out.
@@ -7,6 +9,25 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 {
     if (!message.startsWith("This plugin does not support"))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+/// The faces that the package list installs, and no others that the machine may have, so that texts are measured
+/// alike everywhere.
+QByteArray pinnedFonts(const QString& cacheFolder)
+{
+    return R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir>)" +
+           cacheFolder.toUtf8() +
+           R"(</cachedir>
+  <alias binding="strong"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="strong"><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias binding="strong"><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+</fontconfig>
+)";
 }
 
 } // namespace
@@ -26,6 +47,14 @@ TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder 
     qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    // A test that brings fonts of its own to a child keeps them.
+    if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+        const QString fonts = m_root.filePath("fonts.conf");
+        putFile(fonts, pinnedFonts(m_root.filePath("fontcache")));
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));
+    }
     qInstallMessageHandler(dropPlatformChatter);
     wipe();
 }
