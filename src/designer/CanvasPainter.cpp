@@ -69,7 +69,21 @@ void CanvasPainter::hatch(const QRect& box, const QColor& color, Qt::BrushStyle 
 void CanvasPainter::drawOutline(const QRect& box, const QColor& color, Qt::PenStyle style)
 {
     // A whole number of device pixels, so that all four sides are equally strong at every zoom.
-    QPen pen(color, std::max(1.0, std::floor(m_toDevice.m11())), style, Qt::SquareCap, Qt::MiterJoin);
+    const qreal strength = std::max(1.0, std::floor(m_toDevice.m11()));
+    const QPointF topLeft = m_toDevice.map(QPointF(box.topLeft()));
+    const QPointF bottomRight = m_toDevice.map(QPointF(box.topLeft() + QPoint(box.width(), box.height())));
+    const QRect pixels(QPoint(qFloor(topLeft.x()), qFloor(topLeft.y())),
+                       QPoint(qFloor(bottomRight.x()), qFloor(bottomRight.y())));
+    // The raster engine strokes a thin pen pixel by pixel, so that outlines took most of a paint. Four fills give the
+    // same pixels, but only where a side is a line of its own.
+    if (style == Qt::SolidLine && strength == 1 && pixels.width() > 2 && pixels.height() > 2) {
+        for (const QRect side :
+             {QRect(pixels.topLeft(), QSize(pixels.width(), 1)), QRect(pixels.bottomLeft(), QSize(pixels.width(), 1)),
+              QRect(pixels.topLeft(), QSize(1, pixels.height())), QRect(pixels.topRight(), QSize(1, pixels.height()))})
+            m_painter.fillRect(m_toCanvas.mapRect(QRectF(side)), color);
+        return;
+    }
+    QPen pen(color, strength, style, Qt::SquareCap, Qt::MiterJoin);
     pen.setCosmetic(true);
     m_painter.setPen(pen);
     m_painter.drawRect(box);

@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "common/StandardFolders.h"
+#include "designer/CanvasPainter.h"
 #include "designer/TypeColors.h"
 #include "kvcore/widgets/KvColorWgt.h"
 
@@ -84,6 +85,39 @@ TEST_F(BlockSize, HoldsTheLabelsAsTheyAreShown)
     script.addOutput("an attribute with a long name", Float);
     script.calcSize(nullptr, &painter);
     EXPECT_EQ(script.outputLabelWidth, textWidth("[Script]"));
+}
+
+// Outlines are filled rather than stroked, for speed; a thin pen is what they must look like.
+TEST(Outline, HasThePixelsOfAOnePixelPenAtEveryZoom)
+{
+    const QRect box(41, 30, 93, 61);
+    for (const float zoom : {0.25F, 0.5F, 0.75F, 1.0F, 1.25F, 1.5F, 1.75F}) {
+        for (const int shift : {0, -3, -10}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", shift " << shift);
+            QImage expected(300, 300, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QImage drawn = expected;
+            const auto begin = [&](QPainter& painter) {
+                painter.scale(zoom, zoom);
+                painter.translate(shift, shift);
+            };
+            {
+                QPainter painter(&expected);
+                begin(painter);
+                QPen pen(Qt::black, 1);
+                pen.setCosmetic(true);
+                painter.setPen(pen);
+                painter.drawRect(box);
+            }
+            {
+                QPainter painter(&drawn);
+                begin(painter);
+                DrawingCache cache;
+                CanvasPainter(painter, QPalette(), cache).drawOutline(box, Qt::black);
+            }
+            EXPECT_EQ(drawn, expected);
+        }
+    }
 }
 
 class Drawing : public DesignerTest {
