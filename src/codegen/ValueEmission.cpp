@@ -61,11 +61,13 @@ QString storeResult(TShaderOutput& result, const QString& value, QString& code)
     return result.variable;
 }
 
-/// A result that is used once is written in place; one that is used more often is computed once.
-void recordResult(TShaderBlock& block, const TextRope& value, QString& code)
+/// A result that is used once is written in place; one that is used more often, or that must be computed before its
+/// place, is computed once.
+void recordResult(TShaderBlock& block, const TextRope& value, QString& code, bool computeFirst = false)
 {
     TShaderOutput& result = *block.outputs.front();
-    recordExpression(result, block.useCount > 1 ? storeResult(result, value.toString(), code) : value);
+    const bool isStored = computeFirst || block.useCount > 1;
+    recordExpression(result, isStored ? storeResult(result, value.toString(), code) : value);
 }
 
 bool isResultUsed(const TShaderBlock& block)
@@ -80,10 +82,18 @@ bool isResultUsed(const TShaderBlock& block)
     return !result->targets.empty();
 }
 
+/// A variable that a call writes holds its value only once the call has run, so a call whose output arguments are read
+/// is a statement of its own, before anything that reads them.
+bool isOutputArgumentRead(const TShaderBlock& block)
+{
+    const auto isOutputArgument = [&](const TShaderOutput* output) { return output != block.outputs.front().get(); };
+    return block.blockClass == TBlockClass::Function && std::ranges::any_of(block.reachedThrough, isOutputArgument);
+}
+
 void finishCall(TShaderBlock& block, const TextRope& call, QString& code)
 {
     if (isResultUsed(block))
-        recordResult(block, call, code);
+        recordResult(block, call, code, isOutputArgumentRead(block));
     else
         code += call.toString() + ";\n";
 }

@@ -1,0 +1,132 @@
+// What the generator writes meets stricter compilers than ours in the end, so each network here is held to the text
+// that standard RSL needs, and then compiled by the renderer's own compiler.
+
+#include "blocks/TUserBlock.h"
+#include "kvcore/KvApp.h"
+#include "support/Files.h"
+#include "support/Network.h"
+#include "support/Printers.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Id = BuiltinId;
+using Type = TDataType;
+using enum TPortFlag;
+
+/// A user function that returns its argument and writes its double into an output argument.
+TShaderBlock* addGetX(Network& network, const Feed& argument)
+{
+    TFunction getx(Type::Float, "getx", "");
+    getx.block->initCode = "float getx(float a; output float b) { b = 2 * a; return a; }";
+    getx.block->addInput("a", Type::Float, Required | FixedVariable);
+    getx.block->addOutput("b", Type::Float, Required);
+    return feed(network.blocks.append(getx.instantiate({})), {argument});
+}
+
+TShaderBlock* addMacro(Network& network, const QString& expression, std::initializer_list<Feed> feeds)
+{
+    TShaderBlock* macro = network.blocks.append(TMacro(Type::Color, "macro", "", expression).instantiate({}));
+    for (std::size_t i = 0; i < feeds.size(); ++i)
+        macro->addInput(QString("in%1").arg(i), Type::Texture, Required);
+    return feed(macro, feeds);
+}
+
+struct Case {
+    const char* what;
+    void (*build)(Network&);
+    /// A part of the source, which holds all that the case is about.
+    QString expected;
+};
+
+const Case cases[] = {
+    {"an output argument read before the result",
+     [](Network& n) {
+         TShaderBlock* getx = addGetX(n, n.add(Id::VarS));
+         feed(n.root, {getx->outputs[1].get(), getx});
+     },
+     "\t)\n{\n\tfloat ___tV1;\n\tfloat ___tV2 = getx(s, ___tV1);\n\tCi = ___tV1;\n\tOi = ___tV2;\n}\n"},
+    {"an output argument read after the result",
+     [](Network& n) {
+         TShaderBlock* getx = addGetX(n, n.add(Id::VarS));
+         feed(n.root, {getx, getx->outputs[1].get()});
+     },
+     "\t)\n{\n\tfloat ___tV1;\n\tfloat ___tV2 = getx(s, ___tV1);\n\tCi = ___tV2;\n\tOi = ___tV1;\n}\n"},
+    {"an output argument and the result read in one expression",
+     [](Network& n) {
+         TShaderBlock* getx = addGetX(n, n.add(Id::VarS));
+         feed(n.root, {n.add(Id::Add, {getx->outputs[1].get(), getx})});
+     },
+     "\t)\n{\n\tfloat ___tV1;\n\tfloat ___tV2 = getx(s, ___tV1);\n\tCi = (___tV1 + ___tV2);\n}\n"},
+    {"an output argument of a built-in call",
+     [](Network& n) {
+         TShaderBlock* attribute = n.add(Id::Attribute, {"\"user:tint\""});
+         feed(n.root, {attribute->findOutput("variable"), attribute});
+     },
+     "\t)\n{\n\tcolor ___tV1;\n\tfloat ___tV2 = attribute(\"user:tint\", ___tV1);\n"
+     "\tCi = ___tV1;\n\tOi = ___tV2;\n}\n"},
+    {"a call whose output argument nobody reads", [](Network& n) { feed(n.root, {addGetX(n, "0.5")}); },
+     "\t)\n{\n\tfloat ___tV1;\n\tCi = getx(0.5, ___tV1);\n}\n"},
+    {"a text that holds the separator of macro arguments",
+     [](Network& n) { feed(n.root, {addMacro(n, "color texture(%1%, s, t)", {"\"maps/a~~b.tx\""})}); },
+     "\tCi = color texture(\"maps/a~~b.tx\", s, t);\n"},
+    {"a text that holds the separator, among other arguments",
+     [](Network& n) {
+         feed(n.root, {addMacro(n, "(%3% != \"\" ? color texture(%1%, s, t) : color(%2%))", {"\"~~\"", "1", "\"~\""})});
+     },
+     "\tCi = (\"~\" != \"\" ? color texture(\"~~\", s, t) : color(1));\n"},
+    {"fresnel with the reflected direction but not the transmitted one",
+     [](Network& n) {
+         TShaderBlock* fresnel = n.add(Id::Fresnel, {"I", "N", "1.5"});
+         feed(n.root, {fresnel, n.add(Id::Length, {fresnel->findOutput("R")})});
+     },
+     "\tfloat ___tV1;\n\tfloat ___tV2;\n\tvector ___tV3;\n\tvector ___tV4;\n"
+     "fresnel(I, N, 1.5, ___tV1, ___tV2, ___tV3, ___tV4);\n\tCi = ___tV1;\n\tOi = length(___tV3);\n"},
+    {"fresnel with the transmitted direction but not the reflected one",
+     [](Network& n) {
+         TShaderBlock* fresnel = n.add(Id::Fresnel, {"I", "N", "1.5"});
+         feed(n.root, {fresnel, n.add(Id::Length, {fresnel->findOutput("T")})});
+     },
+     "fresnel(I, N, 1.5, ___tV1, ___tV2, ___tV3, ___tV4);\n\tCi = ___tV1;\n\tOi = length(___tV4);\n"},
+    {"fresnel without either direction",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Fresnel, {"I", "N", "1.5"})});
+     },
+     "\tfloat ___tV1;\n\tfloat ___tV2;\nfresnel(I, N, 1.5, ___tV1, ___tV2);\n\tCi = ___tV1;\n"},
+    {"a matrix parameter without a default",
+     [](Network& n) {
+         n.addParameter("K", Type::Matrix);
+         feed(n.root, {n.addParameter("Kd")});
+     },
+     "(\n\tmatrix K = 1;\n\tfloat Kd = 0.0;\n\t)\n"},
+};
+
+QString compilerMessages(const QString& source)
+{
+    const QString file = homeFile("generated.sl");
+    putFile(file, source.toUtf8());
+    QProcess rslc;
+    rslc.setProcessChannelMode(QProcess::MergedChannels);
+    rslc.start(kvApp->getUtilitiesPath() + "/rslc", {file});
+    if (!rslc.waitForFinished() || rslc.exitStatus() != QProcess::NormalExit)
+        return "rslc did not finish";
+    const QString output = QString::fromUtf8(rslc.readAll());
+    return rslc.exitCode() == 0 ? output : QString("exit code %1: %2").arg(QString::number(rslc.exitCode()), output);
+}
+
+} // namespace
+
+TEST(StandardRsl, EveryNetworkGivesWhatStrictCompilersTake)
+{
+    for (const auto& [what, build, expected] : cases) {
+        SCOPED_TRACE(what);
+        Network network;
+        build(network);
+        const QString source = network.source();
+        EXPECT_TRUE(source.contains(expected)) << source;
+        EXPECT_EQ(compilerMessages(source), "") << source;
+    }
+}
