@@ -34,11 +34,18 @@ bool replacePieces(QString& text, QChar sign, Replace replace)
     return true;
 }
 
-std::optional<Expansion> expectedExpansion(const Macro& macro)
+/// The input's first line lists the arguments, between two tildes.
+QStringList argumentsOf(const Macro& macro)
 {
     QStringList arguments = macro.arguments.split("~~");
     if (arguments.last().isEmpty())
         arguments.removeLast();
+    return arguments;
+}
+
+std::optional<Expansion> expectedExpansion(const Macro& macro)
+{
+    const QStringList arguments = argumentsOf(macro);
     const auto insertArgument = [&](QString& marker) {
         const int number = marker.toInt();
         const bool exists = number >= 1 && number <= arguments.size();
@@ -79,9 +86,9 @@ std::optional<Expansion> expand(const Macro& macro, MacroLocals locals)
 
     resetUniqueNames();
     const int dialogsBefore = dialogCount();
-    Expansion result{macro.arguments};
-    const bool expanded =
-        expandMacro(result.expression, result.code, macro.expression, macro.body, block.outputs, locals);
+    Expansion result;
+    const bool expanded = expandMacro(argumentsOf(macro), result.expression, result.code, macro.expression, macro.body,
+                                      block.outputs, locals);
     require(dialogCount() - dialogsBefore == (expanded ? 0 : 1) && (expanded || result.code.isEmpty()));
     result.outputName = output->codeName;
     return expanded ? std::optional(result) : std::nullopt;

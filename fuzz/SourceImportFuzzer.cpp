@@ -48,9 +48,9 @@ void checkMarkers(const QString& body)
     const QStringList names = identifiersIn(body);
     QString marked = body;
     replaceInputIdentifiers(marked, names);
-    QString text = names.join(macroArgumentSeparator);
+    QString text;
     QString code;
-    require(expandMacro(text, code, marked, {}, {}) && text == body);
+    require(expandMacro(names, text, code, marked, {}, {}) && text == body);
 }
 
 void checkSource(const QString& text)

@@ -30,14 +30,6 @@ bool succeeded(MarkerScan scan, QChar sign)
     return scan == MarkerScan::Done;
 }
 
-QStringList splitArguments(const QString& text)
-{
-    QStringList arguments = text.split(macroArgumentSeparator);
-    if (arguments.last().isEmpty())
-        arguments.removeLast();
-    return arguments;
-}
-
 bool insertArguments(QString& text, const QStringList& arguments)
 {
     const auto argumentFor = [&](const QString& token) -> std::optional<QString> {
@@ -97,19 +89,19 @@ MarkerScan replaceMarkers(QString& text, QChar sign,
     return scan;
 }
 
-bool expandMacro(QString& text, QString& code, const QString& expressionTemplate, const QString& bodyTemplate,
-                 const std::vector<std::unique_ptr<TShaderOutput>>& outputs, MacroLocals locals)
+bool expandMacro(const QStringList& arguments, QString& expression, QString& code, const QString& expressionTemplate,
+                 const QString& bodyTemplate, const std::vector<std::unique_ptr<TShaderOutput>>& outputs,
+                 MacroLocals locals)
 {
-    const QStringList arguments = splitArguments(text);
-    text = expressionTemplate;
+    expression = expressionTemplate;
     QString body = bodyTemplate;
 
     // Marked arguments carry the locals of other blocks, so this macro's own are named before those come in.
-    if (locals == MacroLocals::Marked && !nameLocals(body, text, outputs, locals))
+    if (locals == MacroLocals::Marked && !nameLocals(body, expression, outputs, locals))
         return false;
-    if (!insertArguments(text, arguments) || !insertArguments(body, arguments))
+    if (!insertArguments(expression, arguments) || !insertArguments(body, arguments))
         return false;
-    if (locals == MacroLocals::Final && !nameLocals(body, text, outputs, locals))
+    if (locals == MacroLocals::Final && !nameLocals(body, expression, outputs, locals))
         return false;
 
     if (!bodyTemplate.isEmpty())

@@ -11,8 +11,6 @@
 
 inline constexpr QChar argumentSign = u'%';
 inline constexpr QChar localSign = u'\u00A7';
-/// Stands between the arguments in the text that `expandMacro` is given.
-inline constexpr QLatin1String macroArgumentSeparator("~~", 2);
 
 enum class MarkerScan { Done, Unpaired, Stopped };
 
@@ -27,8 +25,10 @@ enum class MacroLocals {
     Marked, ///< Their new names stay markers, as do those in the arguments: the result is itself a template.
 };
 
-/// Inlines one use of a macro. `text` holds the arguments on entry and the expanded expression on return; the expanded
-/// body is appended to `code`. An output whose variable is the marker of a local gets that local's name as its code
-/// name. A faulty template is reported to the user.
-bool expandMacro(QString& text, QString& code, const QString& expressionTemplate, const QString& bodyTemplate,
-                 const std::vector<std::unique_ptr<TShaderOutput>>& outputs, MacroLocals locals = MacroLocals::Final);
+/// Inlines one use of a macro. Each of `arguments` is inserted whole, whatever it holds. `expression` receives the
+/// expanded expression, as far as it got when the template is faulty; the expanded body is appended to `code`. An
+/// output whose variable is the marker of a local gets that local's name as its code name. A faulty template is
+/// reported to the user.
+bool expandMacro(const QStringList& arguments, QString& expression, QString& code, const QString& expressionTemplate,
+                 const QString& bodyTemplate, const std::vector<std::unique_ptr<TShaderOutput>>& outputs,
+                 MacroLocals locals = MacroLocals::Final);

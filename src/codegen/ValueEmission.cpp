@@ -21,8 +21,23 @@ void appendArguments(TShaderBlock& block, QString& code, ArgumentList& arguments
 {
     arguments.reserve(2 * block.inputs.size() + 2);
     for (int i = 0; i < inputCount(block); ++i)
-        if (!block.appendArgument(code, i, arguments, separator, block.blockClass == TBlockClass::Macro))
+        if (!block.appendArgument(code, i, arguments, separator, false))
             break;
+}
+
+/// The text of each input up to the first that has none. They are kept apart, since a text may hold anything that
+/// could have separated them.
+QStringList macroArguments(TShaderBlock& block, QString& code)
+{
+    QStringList arguments;
+    for (int i = 0; i < inputCount(block); ++i) {
+        ArgumentList argument;
+        if (!block.appendArgument(code, i, argument, {}, true))
+            break;
+        if (!argument.empty())
+            arguments << TextRope(std::move(argument)).toString();
+    }
+    return arguments;
 }
 
 void appendConditional(TShaderBlock& block, QString& code, ArgumentList& text)
@@ -132,12 +147,9 @@ void emitCall(TShaderBlock& block, QString& code)
 
 void emitMacro(TShaderBlock& block, QString& code)
 {
-    ArgumentList arguments;
-    appendArguments(block, code, arguments, macroArgumentSeparator);
-
     // After a faulty template the user has been told, and the run goes on with the text as far as it was expanded.
-    QString text = TextRope(std::move(arguments)).toString();
-    expandMacro(text, code, block.evalCode, block.initCode, block.outputs,
+    QString text;
+    expandMacro(macroArguments(block, code), text, code, block.evalCode, block.initCode, block.outputs,
                 MacroCreationMode::isSet() ? MacroLocals::Marked : MacroLocals::Final);
 
     for (std::size_t i = 1; i < block.outputs.size(); ++i)

@@ -15,9 +15,10 @@ TEST(MacroExpansion, InsertsArgumentsAndGivesEachLocalOneFreshName)
     named->codeName = "kept";
     resetUniqueNames();
 
-    QString text = "\"%d%\"~~~~c~~";
+    QString text;
     QString code = "before\n";
-    ASSERT_TRUE(expandMacro(text, code, "(§1§+%3%%2%)", "f §2§=%1%; f §1§=§2§*§2§;", block.outputs));
+    ASSERT_TRUE(
+        expandMacro({"\"%d%\"", "", "c"}, text, code, "(§1§+%3%%2%)", "f §2§=%1%; f §1§=§2§*§2§;", block.outputs));
     EXPECT_EQ(text, "(___mV1+c)");
     EXPECT_EQ(code, "before\nf ___mV0=\"%d%\"; f ___mV1=___mV0*___mV0;\n");
     EXPECT_EQ(delivered->codeName, "___mV0");
@@ -25,7 +26,7 @@ TEST(MacroExpansion, InsertsArgumentsAndGivesEachLocalOneFreshName)
     EXPECT_EQ(makeUniqueName(false), "$V2");
 
     code.clear();
-    ASSERT_TRUE(expandMacro(text, code, "§1§", "", block.outputs));
+    ASSERT_TRUE(expandMacro({}, text, code, "§1§", "", block.outputs));
     EXPECT_EQ(text + code, "§1§");
 }
 
@@ -42,10 +43,10 @@ TEST(MacroExpansion, AFaultyTemplateIsReportedAndAppendsNothing)
     };
     for (const auto& [expression, body, title, message, textLeft] : cases) {
         resetUniqueNames();
-        QString text = "a";
+        QString text;
         QString code;
         expectBox(title, message);
-        EXPECT_FALSE(expandMacro(text, code, expression, body, {}));
+        EXPECT_FALSE(expandMacro({"a"}, text, code, expression, body, {}));
         EXPECT_EQ(text, textLeft);
         EXPECT_EQ(code, "");
     }
