@@ -24,6 +24,28 @@ bool isNeeded(const std::unique_ptr<TShaderOutput>& output)
     return output->has(TPortFlag::Required) || !output->targets.empty();
 }
 
+bool isOptionalAndRead(const std::unique_ptr<TShaderOutput>& output)
+{
+    return !output->has(TPortFlag::Required) && !output->targets.empty();
+}
+
+/// Calls that RSL knows only with all of their optional output arguments or none: fresnel has a form without R and T
+/// and one with both.
+bool takesOptionalOutputsTogether(const TShaderBlock& block)
+{
+    return block.evalCode == "fresnel";
+}
+
+/// Whether an output argument has to be passed: because it or a later one is needed, or because it belongs with
+/// another that is read.
+bool isPassed(const TShaderOutput& output)
+{
+    const auto& outputs = output.owner->outputs;
+    if (std::any_of(outputs.begin() + output.owner->indexOf(&output), outputs.end(), isNeeded))
+        return true;
+    return takesOptionalOutputsTogether(*output.owner) && std::ranges::any_of(outputs, isOptionalAndRead);
+}
+
 /// An output that can be of any type takes that of the first input it feeds.
 TDataType declaredType(const TShaderOutput& output)
 {
@@ -146,8 +168,7 @@ void checkNoLaterArgument(const TShaderInput& missing)
 
 bool appendOutputArgument(TShaderOutput& output, QString& code, ArgumentList& arguments)
 {
-    const auto& outputs = output.owner->outputs;
-    if (std::none_of(outputs.begin() + output.owner->indexOf(&output), outputs.end(), isNeeded))
+    if (!isPassed(output))
         return false;
 
     if (output.has(TPortFlag::Global))
