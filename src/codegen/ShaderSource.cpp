@@ -84,8 +84,9 @@ QStringList splitEnumItems(const TShaderInOutBase& port)
 
 QString parameterDefault(const TShaderInOutBase& port)
 {
+    // Every shader parameter needs a default, and a matrix has none of its own: it starts as the identity.
     if (port.defaultValue.isEmpty())
-        return defaultValueOf(port.type);
+        return port.type == TDataType::Matrix ? QStringLiteral("1") : defaultValueOf(port.type);
     const auto* output = dynamic_cast<const TShaderOutput*>(&port);
     // A string may list its choices too, as the modes of an ambient light do, but cannot be given an index.
     if (output && output->valueRange.contains(';') && rslTypeName(port.type) != "string")

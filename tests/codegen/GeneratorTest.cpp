@@ -100,7 +100,7 @@ TEST_F(Generator, DeclaresParametersWithStorageAndDefaults)
 
     EXPECT_EQ(parameterLines(), "\tuniform float mode = 1;\n\tfloat other = 0;\n"
                                 "\toutput varying normal result = normal( 0, 0, 0 );\n"
-                                "\tmatrix ___pV0;\n\tfloat read = 0.0;\n");
+                                "\tmatrix ___pV0 = 1;\n\tfloat read = 0.0;\n");
     root->shaderType = TRootType::AtmosphereSub;
     EXPECT_EQ(parameterLines(), "\tuniform float mode = 1;\n\tfloat read = 0.0;\n");
 }
