@@ -73,6 +73,34 @@ TEST(Checker, RefusesWrongStatementsAtTheirLine)
     }
 }
 
+/// A shader that compiles here must compile in the renderers that it is written for, which refuse these.
+TEST(Checker, RefusesWhatEveryRendererRefuses)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"surface a(\n\tfloat Kd = 1;\n\tmatrix m;\n\toutput varying float Kr;\n\t)\n{\n}\n",
+         "test.sl:3: error: the shader parameter 'm' needs a default\n"
+         "test.sl:4: error: the shader parameter 'Kr' needs a default\n"},
+        {"surface a()\n{\n\tfloat kr, kt;\n\tvector R;\n\tfresnel(I, N, 1.5, kr, kt, R);\n}\n",
+         "test.sl:5: error: wrong arguments: 'fresnel' cannot be called with (vector, normal, float, float, float, "
+         "vector)\n"},
+        {"imager a()\n{\n\tfloat covered = 1;\n\talpha = covered;\n}\n",
+         "test.sl:4: error: type mismatch: 'alpha' is uniform, but is given a varying value\n"},
+        {"surface a()\n{\n\tE = P;\n}\n",
+         "test.sl:3: error: type mismatch: 'E' is uniform, but is given a varying value\n"},
+        // A local without a storage class varies, whatever it holds.
+        {"surface a()\n{\n\tfloat sides = 2;\n\tuniform float b = sides;\n}\n",
+         "test.sl:4: error: type mismatch: 'b' is uniform, but is given a varying value\n"},
+    };
+    for (const auto& [source, errors] : cases)
+        EXPECT_EQ(errorsOf(source), errors) << source;
+
+    // The standard forms of each.
+    EXPECT_EQ(errorsOf("surface a(matrix m = 1; output varying float Kr = 0;) { float kr, kt; vector R, T;"
+                       "fresnel(I, N, 1.5, kr, kt); fresnel(I, N, 1.5, kr, kt, R, T); }"),
+              "");
+    EXPECT_EQ(errorsOf("imager a(float Kd = 1) { uniform float covered = Kd; alpha = covered * ncomps + time; }"), "");
+}
+
 TEST(Checker, NeedsExactlyOneShader)
 {
     EXPECT_THAT(errorsOf(""), StartsWith("test.sl:1: error: syntax error: expected a shader"));
@@ -96,7 +124,7 @@ TEST(Checker, AcceptsWhatGeneratedSourcesLookLike)
 {
     const char* sources[] = {
         "\xEF\xBB\xBF twice(float x) { return 2 * x; } surface a() { s = twice(t); }",
-        "surface _(\n\tnormal N = normal( 0, 0, 0 );\n\tmatrix m;\n\toutput varying float ___iV0 = (1.0 == "
+        "surface _(\n\tnormal N = normal( 0, 0, 0 );\n\tmatrix m = 1;\n\toutput varying float ___iV0 = (1.0 == "
         "1.0);\n\t)\n{\n}",
         "surface a() { float noise(s);\ncolor texture(\"a\", s);\ncolor( 1, 2, 3 );\n(s + t);\n; Ci = --1 - -s; }",
         "surface a() { Ci = ((s) ?1 : Cs) * (N.I) * ((\"a\" != \"\") && s ? 1 : 0); { Oi = (1, 0, 0) * s; } }",
@@ -107,7 +135,8 @@ TEST(Checker, AcceptsWhatGeneratedSourcesLookLike)
         "surface a() { Ci = occlusion(P, N, \"samples\", 8) + indirectdiffuse(P, N); }",
         "light a() { illuminate(P, N)\n{\nCl = s * length(Ns);\n}\nsolar()\n{\n} solar(N) {} }",
         "void lightsOnly() { extern point Ps; illuminate(Ps) Cl = 1; } imager a() { alpha = ncomps; } void later() {}",
-        "surface a() { uniform float sides = 2, r = random(); attribute(\"Sides\", sides); float b = 2; sides = b; }",
+        "surface a() { uniform float sides = 2, r = random(); attribute(\"Sides\", sides);"
+        " uniform float b = 2; sides = b; }",
     };
     for (const char* source : sources)
         EXPECT_EQ(errorsOf(source), "") << source;

@@ -49,6 +49,11 @@ void Compiler::compileParameter(const ast::Variable& declaration, CompiledShader
                                  declaration.storage == ast::Storage::Varying,
                                  namesSpace ? declaration.value->text : std::string()});
     shader.code.parameters.push_back(std::move(code));
+    // Declared all the same, so that its uses are not errors too.
+    if (!declaration.value) {
+        const auto location = m_emitter.at(declaration.location);
+        fail("the shader parameter '" + declaration.name + "' needs a default");
+    }
 }
 
 /// The body shares the scope of the parameters.

@@ -54,8 +54,10 @@ Variable& Compiler::declareVariable(const ast::Variable& declaration, bool isPar
 
     // Shaders commonly use an input parameter as a variable of their own, which harms nobody.
     const bool uniform = declaration.storage == ast::Storage::Uniform && (!isParameter || declaration.output);
-    Variable variable{declaration.name, m_emitter.allocate(type), uniform,
-                      declaration.storage == ast::Storage::Varying};
+    // A local without a storage class varies, whatever it holds, and so its value cannot go into a uniform one.
+    const bool varying = declaration.storage == ast::Storage::Varying ||
+                         (!isParameter && declaration.storage == ast::Storage::Unspecified);
+    Variable variable{declaration.name, m_emitter.allocate(type), uniform, varying};
     const auto temporaries = m_emitter.temporaries();
     // A wrong value is reported without making every later use of the name an error too.
     if (declaration.value)

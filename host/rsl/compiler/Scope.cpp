@@ -23,6 +23,8 @@ struct Global {
     Register first;
     unsigned shaderTypes = everywhere;
     bool varying = true;
+    /// Refuses a varying value.
+    bool uniform = false;
 };
 
 constexpr Global globals[] = {
@@ -31,7 +33,7 @@ constexpr Global globals[] = {
     {"Ng", BaseType::Normal, registerOf(Triple::Ng)},
     {"Ns", BaseType::Normal, registerOf(Triple::Ns)},
     {"I", BaseType::Vector, registerOf(Triple::I)},
-    {"E", BaseType::Point, registerOf(Triple::E), everywhere, false},
+    {"E", BaseType::Point, registerOf(Triple::E), everywhere, false, true},
     {"dPdu", BaseType::Vector, registerOf(Triple::dPdu)},
     {"dPdv", BaseType::Vector, registerOf(Triple::dPdv)},
     {"dPdtime", BaseType::Vector, registerOf(Triple::dPdtime)},
@@ -49,9 +51,9 @@ constexpr Global globals[] = {
     {"v", BaseType::Float, registerOf(Scalar::v)},
     {"du", BaseType::Float, registerOf(Scalar::du), everywhere, false},
     {"dv", BaseType::Float, registerOf(Scalar::dv), everywhere, false},
-    {"alpha", BaseType::Float, registerOf(Scalar::alpha), bit(ShaderType::Imager)},
-    {"time", BaseType::Float, registerOf(Scalar::time), everywhere, false},
-    {"dtime", BaseType::Float, registerOf(Scalar::dtime), everywhere, false},
+    {"alpha", BaseType::Float, registerOf(Scalar::alpha), bit(ShaderType::Imager), false, true},
+    {"time", BaseType::Float, registerOf(Scalar::time), everywhere, false, true},
+    {"dtime", BaseType::Float, registerOf(Scalar::dtime), everywhere, false, true},
 };
 
 constexpr std::pair<const char*, float> constants[] = {{"PI", std::numbers::pi_v<float>}, {"ncomps", 3}};
@@ -69,7 +71,11 @@ Scope::Scope()
         Operand operand{global.type};
         for (int c = 0; c < componentCount(global.type); ++c)
             operand.registers.push_back(static_cast<Register>(global.first + c));
-        declare({.name = global.name, .operand = operand, .varying = global.varying, .shaderTypes = global.shaderTypes},
+        declare({.name = global.name,
+                 .operand = operand,
+                 .uniform = global.uniform,
+                 .varying = global.varying,
+                 .shaderTypes = global.shaderTypes},
                 {});
     }
     for (const auto& [name, value] : constants)

@@ -150,7 +150,9 @@ void addGeometry(Library& library)
     library.add("vector reflect(vector, vector)", pure([](vec3 i, vec3 n) { return glm::reflect(i, n); }));
     library.add("vector refract(vector, vector, float)",
                 pure<8>([](vec3 i, vec3 n, float eta) { return refraction(i, n, eta); }));
-    library.add("void fresnel(vector, vector, float, output float, output float, output vector?, output vector?)",
+    // Both directions or neither: the renderers know no form with only the reflected one.
+    library.add("void fresnel(vector, vector, float, output float, output float)", fresnel);
+    library.add("void fresnel(vector, vector, float, output float, output float, output vector, output vector)",
                 fresnel);
 }
 
