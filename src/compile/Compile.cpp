@@ -9,6 +9,7 @@
 #include "definitions/Roots.h"
 #include "kvcore/KvFileIO.h"
 #include "kvcore/render/KvRenderer.h"
+#include "scripts/PropertyScript.h"
 
 #include <QFile>
 
@@ -35,12 +36,17 @@ InstalledShader installedShaderFor(const KvShaderDefinition& definition, const Q
     return {definition.getCompiledShaderFolder() + '/' + baseName + ending + '.' + extension, baseName, ending};
 }
 
-/// Adds a line to the messages of a part that has failed.
-bool fail(QString& messages, const QString& line)
+void addLine(QString& messages, const QString& line)
 {
     if (!messages.isEmpty() && !messages.endsWith('\n'))
         messages += '\n';
     messages += line;
+}
+
+/// Adds a line to the messages of a part that has failed.
+bool fail(QString& messages, const QString& line)
+{
+    addLine(messages, line);
     return false;
 }
 
@@ -59,8 +65,13 @@ struct CompileJob {
 [[nodiscard]] bool writeSupportScripts(const CompileJob& job, const InstalledShader& shader, QString& messages)
 {
     try {
-        if (job.definition.writeSupportScripts(job.blocks, shader))
+        if (job.definition.writeSupportScripts(job.blocks, shader)) {
+            // The shader works without what the scripts left out, so the compile goes on, and the user learns why a
+            // property lacks its default or its limits.
+            for (const QString& warning : describeUnusablePropertyTexts(job.blocks, job.definition.getName()))
+                addLine(messages, warning);
             return true;
+        }
     } catch (const GenerationError& error) {
         // Only the first root of a type is generated, but the scripts walk from all of them.
         fail(messages, error.text);

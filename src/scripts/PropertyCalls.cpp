@@ -2,17 +2,13 @@
 
 #include "blocks/Ports.h"
 #include "common/Text.h"
+#include "scripts/ScriptValues.h"
 
 #include <QStringList>
 
 namespace {
 
 constexpr char undefined[] = "undefined";
-
-QString orUndefined(const QString& scriptText)
-{
-    return scriptText.isEmpty() ? undefined : scriptText;
-}
 
 QString literalOrUndefined(const QString& text)
 {
@@ -30,17 +26,72 @@ const TShaderOutput* asUserParameter(const TShaderInOutBase& port)
     return dynamic_cast<const TShaderOutput*>(&port);
 }
 
-QString valueArgument(const TShaderInOutBase& port)
+ScriptValueForm valueForm(TPropertyClass propertyClass)
 {
-    const TShaderOutput* parameter = asUserParameter(port);
-    return orUndefined(parameter ? parameter->value : QString());
+    switch (propertyClass) {
+    case TPropertyClass::Bool:
+        return ScriptValueForm::Boolean;
+    case TPropertyClass::Color:
+        return ScriptValueForm::Color;
+    case TPropertyClass::String:
+    case TPropertyClass::File:
+        return ScriptValueForm::String;
+    default:
+        return ScriptValueForm::Number;
+    }
 }
 
-QString rangeOf(const TShaderInOutBase& port)
-{
-    const TShaderOutput* parameter = asUserParameter(port);
-    return parameter ? parameter->valueRange : QString();
-}
+/// The arguments that a call takes from a port's stored texts. Each text goes in only as data of the form that the
+/// property takes; any other is left out, and noted when the caller asks for it.
+class StoredTexts {
+public:
+    StoredTexts(const TShaderInOutBase& port, UnusablePropertyTexts* unusable)
+        : m_parameter(asUserParameter(port)), m_form(valueForm(port.propertyClass)), m_unusable(unusable)
+    {
+    }
+
+    QString value() const { return m_parameter ? read("value", m_parameter->value, m_form) : undefined; }
+
+    /// The minimum and maximum, or nothing when the range does not hold two numbers.
+    QStringList limits() const
+    {
+        const QStringList pieces = range().split("..", Qt::SkipEmptyParts);
+        if (pieces.size() != 2)
+            return {};
+        QStringList limits;
+        for (const QString& piece : pieces)
+            if (const std::optional<QString> limit = readScriptValue(piece, ScriptValueForm::Number);
+                limit && *limit != undefined)
+                limits << *limit;
+        if (limits.size() == 2)
+            return limits;
+        note("range", range(), "two numbers, such as 0..1");
+        return {};
+    }
+
+    QString filter() const { return read("file filter", range(), ScriptValueForm::String); }
+
+    QString range() const { return m_parameter ? m_parameter->valueRange : QString(); }
+
+private:
+    QString read(const char* field, const QString& text, ScriptValueForm form) const
+    {
+        if (const std::optional<QString> data = readScriptValue(text, form))
+            return *data;
+        note(field, text, describeScriptValueForm(form));
+        return undefined;
+    }
+
+    void note(const char* field, const QString& text, const QString& expected) const
+    {
+        if (m_unusable)
+            m_unusable->push_back({field, text, expected});
+    }
+
+    const TShaderOutput* m_parameter;
+    ScriptValueForm m_form;
+    UnusablePropertyTexts* m_unusable;
+};
 
 QString propertyVariablePrefix(const TShaderInOutBase& port)
 {
@@ -111,61 +162,60 @@ QString buildCall(const char* function, const TShaderInOutBase& port, const QStr
 }
 
 /// Minimum, maximum, default, value and clamped.
-QStringList numberArguments(const TShaderInOutBase& port)
+QStringList numberArguments(const StoredTexts& texts)
 {
-    const QStringList limits = rangeOf(port).split("..", Qt::SkipEmptyParts);
-    const bool clamped = limits.size() == 2;
-    return (clamped ? limits : QStringList{undefined, undefined}) +
-           QStringList{valueArgument(port), undefined, boolText(clamped)};
+    const QString value = texts.value();
+    const QStringList limits = texts.limits();
+    const bool clamped = !limits.isEmpty();
+    return (clamped ? limits : QStringList{undefined, undefined}) + QStringList{value, undefined, boolText(clamped)};
 }
 
-QString buildFloatPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildFloatPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
     return buildCall("addFloatProperty", port, prefix,
-                     numberArguments(port) << boolText(port.has(TPortFlag::Percent)) << propertyMapArguments(port));
+                     numberArguments(texts) << boolText(port.has(TPortFlag::Percent)) << propertyMapArguments(port));
 }
 
-QString buildIntPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildIntPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addIntProperty", port, prefix, numberArguments(port) << propertyMapArguments(port));
+    return buildCall("addIntProperty", port, prefix, numberArguments(texts) << propertyMapArguments(port));
 }
 
-QString buildColorPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildColorPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
     return buildCall("addColorProperty", port, prefix,
-                     QStringList{valueArgument(port), undefined} << propertyMapArguments(port));
+                     QStringList{texts.value(), undefined} << propertyMapArguments(port));
 }
 
-QString buildBoolPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildBoolPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addBoolProperty", port, prefix, {valueArgument(port), undefined});
+    return buildCall("addBoolProperty", port, prefix, {texts.value(), undefined});
 }
 
-QString buildEnumPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildEnumPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    QStringList items = rangeOf(port).split(';', Qt::SkipEmptyParts);
+    QStringList items = texts.range().split(';', Qt::SkipEmptyParts);
     std::ranges::transform(items, items.begin(), scriptLiteral);
     return buildCall("addEnumProperty", port, prefix,
-                     {items.isEmpty() ? undefined : "[ " + items.join(", ") + " ]", valueArgument(port)});
+                     {items.isEmpty() ? undefined : "[ " + items.join(", ") + " ]", texts.value()});
 }
 
-QString buildImagePropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildImagePropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& /*texts*/)
 {
     return buildCall("addImageProperty", port, prefix, {undefined});
 }
 
-QString buildStringPropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildStringPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addStringProperty", port, prefix, {valueArgument(port)});
+    return buildCall("addStringProperty", port, prefix, {texts.value()});
 }
 
-QString buildFilePropertyCall(const TShaderInOutBase& port, const QString& prefix)
+QString buildFilePropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addFileProperty", port, prefix,
-                     {valueArgument(port), orUndefined(rangeOf(port)), "KvFileProperty.FileOpen"});
+    return buildCall("addFileProperty", port, prefix, {texts.value(), texts.filter(), "KvFileProperty.FileOpen"});
 }
 
-using CallBuilder = QString (*)(const TShaderInOutBase&, const QString&);
+using CallBuilder = QString (*)(const TShaderInOutBase&, const QString&, const StoredTexts&);
 
 CallBuilder numberBuilder(TPropertyClass propertyClass)
 {
@@ -224,8 +274,8 @@ CallBuilder builderFor(const TShaderInOutBase& port)
 
 } // namespace
 
-QString buildPropertyCall(const TShaderInOutBase& port, const QString& propertyPrefix)
+QString buildPropertyCall(const TShaderInOutBase& port, const QString& propertyPrefix, UnusablePropertyTexts* unusable)
 {
     const CallBuilder builder = builderFor(port);
-    return builder ? builder(port, propertyPrefix) : QString();
+    return builder ? builder(port, propertyPrefix, StoredTexts(port, unusable)) : QString();
 }

@@ -37,3 +37,22 @@ QString buildPropertyScript(const TBlockList& network, TRootType rootType, const
             script += buildPropertyCall(*port, propertyPrefix);
     return script;
 }
+
+QStringList describeUnusablePropertyTexts(const TBlockList& network, const QString& shaderName)
+{
+    QStringList warnings;
+    for (const TShaderInOutBase* port : collectRootParameters(network, TRootType::None)) {
+        if (port->has(TPortFlag::MapCompanion))
+            continue;
+        UnusablePropertyTexts unusable;
+        buildPropertyCall(*port, {}, &unusable);
+        for (const auto& [field, text, expected] : unusable) {
+            // One line each, whatever the text holds.
+            const QString shown = QString(text).replace('\r', "\\r").replace('\n', "\\n");
+            warnings << QString("Warning: the %1 of parameter \"%2\" in shader %3 is not %4, and its property is made "
+                                "without it: %5")
+                            .arg(field, port->name, shaderName, expected, shown);
+        }
+    }
+    return warnings;
+}

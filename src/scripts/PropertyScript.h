@@ -8,3 +8,7 @@
 ///
 /// The walk through the network resets its generation state, and throws a `GenerationError` at a cycle.
 QString buildPropertyScript(const TBlockList& network, TRootType rootType, const QString& propertyPrefix = {});
+
+/// A warning for every value, range or file filter of the network's parameters that its property is made without,
+/// since it is not data of the form that the property takes (see `buildPropertyCall`). Resets the generation state too.
+QStringList describeUnusablePropertyTexts(const TBlockList& network, const QString& shaderName);

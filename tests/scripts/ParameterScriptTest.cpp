@@ -1,5 +1,6 @@
 #include "ScriptFixture.h"
 
+#include "common/Text.h"
 #include "compile/Compile.h"
 #include "kvcore/KvApp.h"
 #include "kvcore/image/KvImageMgr.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
@@ -142,9 +144,87 @@ TEST_F(ParameterScript, PortTextsStayTexts)
     parameter->name = parameter->label = parameter->group = hostile;
     parameter->propertyClass = TPropertyClass::Enum;
     parameter->valueRange = QString(hostile).remove(';');
+    addUserParameter(shader, "text", TDataType::String, scriptLiteral(hostile))->propertyClass = TPropertyClass::String;
 
-    const auto& choice = property<KvEnumProperty>(build<KvShaderCamera>(shader), hostile);
+    const auto& camera = build<KvShaderCamera>(shader);
+    const auto& choice = property<KvEnumProperty>(camera, hostile);
     EXPECT_EQ(choice.getLabel(), hostile);
     EXPECT_EQ(choice.getPath(), hostile);
     EXPECT_EQ(choice.getStringValue(), parameter->valueRange);
+    EXPECT_EQ(property<KvStringProperty>(camera, "text").getValue(), hostile);
+}
+
+TEST_F(ParameterScript, StoredValuesAndRangesGoInOnlyAsData)
+{
+    using enum TPropertyClass;
+    struct Case {
+        TPropertyClass kind;
+        TDataType type;
+        const char* value;
+        const char* range;
+        /// Of the compile's warning; null when nothing is left out.
+        const char* field;
+    };
+    // Each prints into the host's log, or ends the script before the property is made, if it is taken for code.
+    // clang-format off
+    const Case cases[] = {
+        {Float, TDataType::Float, R"((print("hostile"), 1))", "0..1", "value"},
+        {Float, TDataType::Float, "0.5", R"((print("hostile"), 0)..1)", "range"},
+        {Float, TDataType::Float, R"(1 ); print("hostile"); ( )", "", "value"},
+        {Int, TDataType::Float, R"(print("hostile"))", "0..9", "value"},
+        {Int, TDataType::Float, "4", R"(0..print("hostile"))", "range"},
+        {Color, TDataType::Color, R"(new Color( print("hostile"), 0, 0 ))", "", "value"},
+        {Color, TDataType::Color, R"((print("hostile"), new Color( 1, 2, 3 )))", "", "value"},
+        {Bool, TDataType::Float, R"(print("hostile") || true)", "", "value"},
+        {Enum, TDataType::Float, R"((print("hostile"), 1))", "a;b", "value"},
+        {Enum, TDataType::Float, "1", R"(a");print("hostile");(")", nullptr},
+        {String, TDataType::String, R"("a" + print("hostile"))", "", "value"},
+        {String, TDataType::String, R"('a', print("hostile"), 'b')", "", "value"},
+        {String, TDataType::String, R"("a\"); print(\"hostile\"); (\"")", "", nullptr},
+        {File, TDataType::String, R"("a.ptc"); print("hostile"); (")", R"("*.ptc")", "value"},
+        {File, TDataType::String, R"("a.ptc")", R"("*.ptc" + print("hostile"))", "file filter"},
+        {Image, TDataType::Texture, R"(print("hostile"))", R"(print("hostile"))", nullptr},
+    };
+    // clang-format on
+    int number = 0;
+    for (const auto& [kind, type, value, range, field] : cases) {
+        SCOPED_TRACE(value + QString(" / ") + range);
+        const QString name = QString("Hostile%1").arg(++number);
+        KvShaderDefinition& shader = samples.make(Displacement, name);
+        TShaderOutput* parameter = addUserParameter(shader, "p", type, value);
+        parameter->propertyClass = kind;
+        parameter->valueRange = range;
+
+        const QString logBefore = hostLog();
+        QString messages;
+        ASSERT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, messages));
+        if (field) {
+            const QString warning = QString("Warning: the %1 of parameter \"p\" in shader %2 is not ").arg(field, name);
+            EXPECT_EQ(messages.count("Warning: "), 1) << messages;
+            EXPECT_THAT(messages.toStdString(), HasSubstr(warning.toStdString()));
+        } else {
+            EXPECT_EQ(messages.trimmed(), "");
+        }
+
+        const auto& material = attach<KvShaderMaterial>(shader);
+        EXPECT_NE(material.findProperty("p"), nullptr);
+        EXPECT_NE(material.findProperty("Tint"), nullptr);
+        EXPECT_EQ(hostLog(), logBefore) << "Neither a print nor a script error.";
+    }
+}
+
+TEST_F(ParameterScript, AWarningTellsWhatWasLeftOutAndWhy)
+{
+    KvShaderDefinition& shader = samples.make(Surface, "Marble");
+    TShaderOutput* roughness = addUserParameter(shader, "Roughness", TDataType::Float, "0.5");
+    roughness->propertyClass = TPropertyClass::Float;
+    roughness->valueRange = "0..1 );\nf( ";
+
+    QString messages;
+    ASSERT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, messages));
+    EXPECT_EQ(messages, "\nWarning: the range of parameter \"Roughness\" in shader Marble is not two numbers, such as "
+                        "0..1, and its property is made without it: 0..1 );\\nf( ");
+    const auto& property = this->property<KvFloatProperty>(attach<KvShaderMaterial>(shader), "Roughness");
+    EXPECT_EQ(property.getValue(), 0.5);
+    EXPECT_FALSE(property.isClamped());
 }

@@ -18,6 +18,13 @@ protected:
     Owner& build(const KvShaderDefinition& shader, const QString& subFolder = {})
     {
         writeScripts(shader);
+        return attach<Owner>(shader, subFolder);
+    }
+
+    /// Has the host build a material, light or camera from the definition script that is there.
+    template <class Owner>
+    Owner& attach(const KvShaderDefinition& shader, const QString& subFolder = {})
+    {
         auto* owner = new Owner;
         if constexpr (std::is_base_of_v<KvMaterial, Owner>)
             addBall("Ball", owner);
