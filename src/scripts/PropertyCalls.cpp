@@ -65,7 +65,7 @@ public:
                 limits << *limit;
         if (limits.size() == 2)
             return limits;
-        note("range", range(), "two numbers, such as 0..1");
+        note("range", "two numbers, such as 0..1");
         return {};
     }
 
@@ -78,14 +78,14 @@ private:
     {
         if (const std::optional<QString> data = readScriptValue(text, form))
             return *data;
-        note(field, text, describeScriptValueForm(form));
+        note(field, describeScriptValueForm(form));
         return undefined;
     }
 
-    void note(const char* field, const QString& text, const QString& expected) const
+    void note(const char* field, const QString& expected) const
     {
         if (m_unusable)
-            m_unusable->push_back({field, text, expected});
+            m_unusable->push_back({field, expected});
     }
 
     const TShaderOutput* m_parameter;

@@ -12,9 +12,8 @@ inline constexpr char environmentCompanionSuffix[] = "___envlatl";
 /// A value, range or file filter of a parameter that its property line leaves out, since it is not data of the form
 /// that the property takes.
 struct UnusablePropertyText {
-    QString field; ///< "value", "range" or "file filter".
-    QString text;  ///< As it is stored.
-    QString expected;
+    QString field;    ///< "value", "range" or "file filter".
+    QString expected; ///< What it should be, such as "a number".
 };
 using UnusablePropertyTexts = std::vector<UnusablePropertyText>;
 

@@ -46,12 +46,11 @@ QStringList describeUnusablePropertyTexts(const TBlockList& network, const QStri
             continue;
         UnusablePropertyTexts unusable;
         buildPropertyCall(*port, {}, &unusable);
-        for (const auto& [field, text, expected] : unusable) {
-            // One line each, whatever the text holds.
-            const QString shown = QString(text).replace('\r', "\\r").replace('\n', "\\n");
-            warnings << QString("Warning: the %1 of parameter \"%2\" in shader %3 is not %4, and its property is made "
-                                "without it: %5")
-                            .arg(field, port->name, shaderName, expected, shown);
+        // The text itself is left to the parameter's dialog: the log keeps only what follows a line's last slash.
+        for (const auto& [field, expected] : unusable) {
+            warnings << QString("Warning: the %1 of parameter \"%2\" in shader %3 is not %4, so its property is made "
+                                "without it.")
+                            .arg(field, port->name, shaderName, expected);
         }
     }
     return warnings;

@@ -159,6 +159,19 @@ TEST_F(EditorFrame, CompilesTheCanvasAndShowsOnlyThatRunsCodeAndMessages)
     EXPECT_EQ(shader.getBlocks().size(), 2);
 }
 
+TEST_F(EditorFrame, CompilesWithoutAStoredValueThatIsNoDataAndSaysSoInTheLog)
+{
+    TShaderOutput* tint = parameters->addOutput("Tint", TDataType::Color, TPortFlag::FixedVariable);
+    tint->propertyClass = TPropertyClass::Color;
+    tint->value = R"(new Color( print("X"), 0, 0 ))";
+    feed(root, {tint});
+    EXPECT_TRUE(editor->compile());
+    EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
+    EXPECT_EQ(designer->logView->toPlainText().trimmed(),
+              "Warning: the value of parameter \"Tint\" in shader Clay is not a colour such as new Color( 255, 255, "
+              "255 ), so its property is made without it.");
+}
+
 TEST_F(EditorFrame, WarnsOfARendererThatDoesNotTakeRslAndCompilesAllTheSame)
 {
     renderer->compliant = false;

@@ -223,7 +223,7 @@ TEST_F(ParameterScript, AWarningTellsWhatWasLeftOutAndWhy)
     QString messages;
     ASSERT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, messages));
     EXPECT_EQ(messages, "\nWarning: the range of parameter \"Roughness\" in shader Marble is not two numbers, such as "
-                        "0..1, and its property is made without it: 0..1 );\\nf( ");
+                        "0..1, so its property is made without it.");
     const auto& property = this->property<KvFloatProperty>(attach<KvShaderMaterial>(shader), "Roughness");
     EXPECT_EQ(property.getValue(), 0.5);
     EXPECT_FALSE(property.isClamped());
