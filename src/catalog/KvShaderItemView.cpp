@@ -120,4 +120,6 @@ void KvShaderItemView::compileClicked()
         return;
     if (QString messages; !compileShaderNetwork(*shader, shader->getBlocks(), library, messages))
         showCritical("Shader Compile Error", "Error compiling shader: " + messages);
+    else
+        showCompileWarnings(messages);
 }

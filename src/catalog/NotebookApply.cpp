@@ -119,6 +119,7 @@ bool compileIfStale(const Request& request)
         showCritical("Shader Compile Error", "Error compiling shader:" + messages);
         return false;
     }
+    showCompileWarnings(messages);
     writeVersionMarker(marker);
     return true;
 }

@@ -128,6 +128,12 @@ bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList
     return true;
 }
 
+void showCompileWarnings(const QString& messages)
+{
+    if (const QString lines = messages.trimmed(); !lines.isEmpty())
+        showWarning("Shader Compile Warning", "The shader was compiled, with these messages:\n\n" + lines);
+}
+
 bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,
                           TShaderBlock*& errorBlock, TRootType rootType)
 {

@@ -25,6 +25,10 @@ protected:
                                         const TUserBlockList* library, QString& errors,
                                         CompileEditor* editor = nullptr);
 
+/// For a compile outside the designer, which has no log: the messages of a compile that worked, such as a parameter's
+/// value that its property is made without, in a warning box. Nothing when there are none.
+void showCompileWarnings(const QString& messages);
+
 /// Puts the renderer's guard in front of `source` and appends the RSL of the first root of that type, if there is one.
 /// A generation error is shown to the user, and `errorBlock` is then the block to blame, or null. Without a RenderMan
 /// renderer this fails silently.

@@ -21,8 +21,10 @@ bool offerRecompile(const KvShaderDefinition& definition, const QString& presetP
         return false;
 
     QString errors;
-    if (compileShaderNetwork(definition, definition.getBlocks(), library, errors))
+    if (compileShaderNetwork(definition, definition.getBlocks(), library, errors)) {
+        showCompileWarnings(errors);
         return true;
+    }
     showCritical("Shader Compile Error", "Error compiling shader: " + errors);
     return false;
 }

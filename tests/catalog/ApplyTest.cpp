@@ -9,6 +9,7 @@
 #include "kvcore/viewport/Kv3DViewport.h"
 #include "kvcore/viewport/KvViewport.h"
 #include "support/FakeRenderer.h"
+#include "support/HostScripts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -145,6 +146,24 @@ TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
     choose("Surface", "Wood", "Apply to Selected Surface(s)");
     EXPECT_EQ(shaderOn(ball(), Surface), "");
     EXPECT_FALSE(QFile::exists(getSupportPath() + "/Surface/Woodversion.kv"));
+}
+
+TEST_F(Applying, AShaderWithAValueThatIsNoDataIsAppliedWithoutIt)
+{
+    putTintedShader("Gift", R"((print("hostile"), new Color( 0, 255, 0 )))");
+    load();
+    expectBox("Shader Execution Error", "Please recompile shader!", "Recompile");
+    expectBox("Shader Compile Warning", "the value of parameter \"Tint\" in shader Gift is not a colour");
+    dropOnBall("Surface", "Gift");
+    EXPECT_EQ(shaderOn(ball(), Surface), "Gift");
+    ASSERT_NE(ball()->findProperty("Tint"), nullptr);
+    EXPECT_THAT(hostLog().toStdString(), Not(testing::HasSubstr("hostile")));
+
+    // From the menu, the shader is compiled once more, since it has no marker yet.
+    ball()->select(true);
+    expectBox("Shader Compile Warning", "in shader Gift");
+    choose("Surface", "Gift", "Apply to Selected Surface(s)");
+    EXPECT_EQ(shaderOn(ball(), Surface), "Gift");
 }
 
 TEST_F(Applying, SelectedSurfacesGetShadersOfEveryRoleAndLoseThemAgain)

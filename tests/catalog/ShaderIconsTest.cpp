@@ -1,5 +1,6 @@
 #include "CatalogFixture.h"
 
+#include "common/StandardFolders.h"
 #include "controls/TButton.h"
 #include "designer/KvShaderDesigner.h"
 #include "designer/KvShaderDesignerDlg.h"
@@ -184,6 +185,17 @@ TEST_F(ShaderIcons, CompileNetworkCompilesTheCurrentShaderAndShowsErrors)
     catalog.clickIcon("Marble");
     expectBox("Shader Compile Error", "Error compiling shader: \na <b> c");
     QTest::mouseClick(notebook.itemView()->compileButton, Qt::LeftButton);
+}
+
+TEST_F(ShaderIcons, CompileNetworkTellsWhatTheScriptsLeftOut)
+{
+    const ActiveFakeRenderer renderer;
+    putTintedShader("Gift", R"(new Color( print("X"), 0, 0 ))");
+    load();
+    catalog.clickIcon("Gift");
+    expectBox("Shader Compile Warning", "the value of parameter \"Tint\" in shader Gift is not a colour");
+    QTest::mouseClick(notebook.itemView()->compileButton, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(getSupportPath() + "/Surface/GiftParams.hvs"));
 }
 
 TEST_F(ShaderIcons, RenamingAsksUntilTheNameWillDo)

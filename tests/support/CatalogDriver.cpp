@@ -1,5 +1,6 @@
 #include "support/CatalogDriver.h"
 
+#include "blocks/TParameterBlock.h"
 #include "catalog/KvShaderFolderView.h"
 #include "catalog/KvShaderIconView.h"
 #include "catalog/KvShaderIconViewItem.h"
@@ -11,6 +12,7 @@
 #include "designer/KvShaderEditor.h"
 #include "support/Dialogs.h"
 #include "support/Menus.h"
+#include "support/Network.h"
 #include "support/Printers.h"
 #include "support/TestCatalog.h"
 
@@ -55,6 +57,18 @@ void putShader(const QString& path, LightType lightType)
     for (const auto& input : shader.findRootBlock()->inputs)
         if (input->flags.testFlag(TPortFlag::Required) && !input->source)
             input->constant = "0.5";
+    ASSERT_TRUE(shader.saveNetwork());
+}
+
+void putTintedShader(const QString& name, const QString& tint)
+{
+    TestCatalog catalog;
+    KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, name);
+    TShaderOutput* parameter =
+        shader.findParameterBlock()->addOutput("Tint", TDataType::Color, TPortFlag::FixedVariable);
+    parameter->propertyClass = TPropertyClass::Color;
+    parameter->value = tint;
+    feed(shader.findRootBlock(), {parameter});
     ASSERT_TRUE(shader.saveNetwork());
 }
 

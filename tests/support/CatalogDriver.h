@@ -15,6 +15,9 @@ QString catalogFile(const QString& path);
 
 /// Stores a shader with the default network of its type folder, completed so that it compiles.
 void putShader(const QString& path, LightType lightType = LightType::None);
+/// Puts a surface shader named `name` into the catalog, whose root takes the colour of its parameter "Tint", and gives
+/// "Tint" that stored value.
+void putTintedShader(const QString& name, const QString& tint);
 
 /// Announces a dialog with a name field, of this title, and confirms it with the answer. An empty one cancels.
 void expectNamePrompt(const QString& title, const QString& answer);
