@@ -85,9 +85,13 @@ public:
     bool feedsRenderTimeOnly() const;
 
     std::vector<TShaderInput*> targets; ///< In the order of connection; changed only by the functions above.
-    QString valueRange;                 ///< Of a user parameter; for an enumeration its items, separated by ';'.
-    QString value;                      ///< The value of the host property, as script text.
-    QString group;                      ///< The group path of the host property.
+    /// Of a user parameter: for a number two limits around "..", for an enumeration its items separated by ';', for a
+    /// file its filter as a quoted text.
+    QString valueRange;
+    /// The value of the host property as the parameter script holds it: a number, true or false, new Color( r, g, b )
+    /// or a quoted text, by the property class. A text of another form is left out of the script.
+    QString value;
+    QString group; ///< The group path of the host property.
 };
 
 /// A wire, as the writers of a network collect them.
