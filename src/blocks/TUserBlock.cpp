@@ -6,6 +6,7 @@
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
 #include "common/Text.h"
+#include "kvcore/KvApp.h"
 #include "kvcore/KvFileIO.h"
 
 #include <QFile>
@@ -117,10 +118,18 @@ void loadUserBlocks(TUserBlockList& library, const QString& folder, TUserBlockKi
     for (const QString& subFolder : listSubdirectories(folder))
         loadUserBlocks(library, folder + '/' + subFolder, kind);
     for (const QString& fileName : listFiles(folder, "*.kvb")) {
-        const auto& entry = library.emplace_back(makeEntry(kind, folder + '/' + fileName));
+        std::unique_ptr<TUserBlock> entry = makeEntry(kind, folder + '/' + fileName);
         // A file that cannot be read still shows up, as an empty block. The folder decides the kind.
         if (entry->load())
             entry->kind = kind;
+        // Every name that the user can give passes the rule; a block under any other name would break the networks
+        // that use it, or the file paths made from it.
+        if (followsNameRule(entry->name)) {
+            library.push_back(std::move(entry));
+        } else {
+            kvApp->log(QString(R"(Left out the user block file %1: its name "%2" breaks the rule that a name %3.)")
+                           .arg(entry->filePath, entry->name, nameRuleText));
+        }
     }
 }
 

@@ -22,4 +22,7 @@ QString scriptLiteral(const QString& text);
 /// What the names of shaders, categories, user blocks, lights, cameras and user variables may be made of.
 const QRegularExpression& nameRule();
 
-bool followsNameRule(const QString& name);
+[[nodiscard]] bool followsNameRule(const QString& name);
+
+/// The name rule as the user is told it, after "a name".
+inline constexpr char nameRuleText[] = "may hold only letters, digits, underscores and blanks";

@@ -4,9 +4,10 @@
 #include "common/StandardFolders.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
+#include "support/HostScripts.h"
 #include "support/Printers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -53,6 +54,26 @@ TEST(UserBlock, TheLibraryListsSubFoldersFirstAndTakesTheKindFromTheFolder)
     const auto instance = library[0]->instantiate({7, 8});
     EXPECT_EQ(QPoint(instance->x, instance->y), QPoint(7, 8));
     EXPECT_TRUE(instance->custom);
+}
+
+TEST(UserBlock, ABlockWhoseStoredNameCouldNotBeTypedIsLeftOutWithALineInTheLog)
+{
+    putFile(getFunctionBlocksPath() + "/good.kvb", functionFile(1, "good"));
+    putFile(getFunctionBlocksPath() + "/semi.kvb", functionFile(1, "semi;colon"));
+    putFile(getMacroBlocksPath() + "/Mueller.kvb", functionFile(169, "M\xfcller"));
+    // Damaged content reads as an empty name.
+    putFile(getMacroBlocksPath() + "/damaged.kvb", "x");
+
+    TUserBlockList library;
+    reloadUserBlocks(library);
+    ASSERT_EQ(library.size(), 1U);
+    EXPECT_EQ(library[0]->name, "good");
+    using testing::HasSubstr;
+    const std::string log = hostLog().toStdString();
+    for (const char* line :
+         {"semi.kvb: its name \"semi;colon\"", "Mueller.kvb: its name \"M\xc3\xbcller\"", "damaged.kvb: its name \"\""})
+        EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(log, HasSubstr("may hold only letters, digits, underscores and blanks"));
 }
 
 TEST(UserBlock, AFailedSaveOrExportLeavesTheOldFile)
