@@ -3,6 +3,7 @@
 #include "codegen/GenerationError.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
+#include "compile/NameChecks.h"
 #include "compile/Process.h"
 #include "compile/Renderers.h"
 #include "definitions/KvShaderDefinition.h"
@@ -113,6 +114,10 @@ bool compileShaderNetwork(const KvShaderDefinition& definition, const TBlockList
 {
     if (editor)
         editor->clearGeneratedCode();
+    if (const QStringList faults = findNameFaults(definition, blocks); !faults.isEmpty()) {
+        errors += '\n' + faults.join('\n');
+        return false;
+    }
 
     std::vector<TRootBlock*> roots = rootBlocksOf(blocks);
     std::stable_partition(roots.begin(), roots.end(),

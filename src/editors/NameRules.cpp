@@ -32,19 +32,28 @@ bool isLetterOrUnderscore(QChar c)
     return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDuplicate(QString TShaderInOutBase::*field, const TShaderBlock* block, const QString& name,
-                 const TShaderInOutBase* except, const QString& fieldLabel, QWidget* parent, bool outputsOnly)
+bool hasDuplicate(QString TShaderInOutBase::*field, const TShaderBlock* block, const QString& name,
+                  const TShaderInOutBase* except, bool outputsOnly)
 {
     if (!block)
         return false;
     const auto clashes = [&](const auto& port) { return port.get() != except && (*port).*field == name; };
-    const bool found = outputsOnly || dynamic_cast<const TShaderOutput*>(except)
-                           ? std::ranges::any_of(block->outputs, clashes)
-                           : std::ranges::any_of(block->inputs, clashes);
-    if (found) {
-        const QString message = R"(The value "%1" for property "%2" already exists! Please use a different name)";
-        showParameterError(parent, message.arg(name, fieldLabel));
-    }
+    return outputsOnly || dynamic_cast<const TShaderOutput*>(except) ? std::ranges::any_of(block->outputs, clashes)
+                                                                     : std::ranges::any_of(block->inputs, clashes);
+}
+
+void showDuplicateError(QWidget* parent, const QString& name, const QString& fieldLabel)
+{
+    const QString message = R"(The value "%1" for property "%2" already exists! Please use a different name)";
+    showParameterError(parent, message.arg(name, fieldLabel));
+}
+
+bool isDuplicate(QString TShaderInOutBase::*field, const TShaderBlock* block, const QString& name,
+                 const TShaderInOutBase* except, const QString& fieldLabel, QWidget* parent, bool outputsOnly)
+{
+    const bool found = hasDuplicate(field, block, name, except, outputsOnly);
+    if (found)
+        showDuplicateError(parent, name, fieldLabel);
     return found;
 }
 
@@ -109,15 +118,31 @@ bool isDuplicateLabel(const TShaderBlock* block, const QString& name, const TSha
     return isDuplicate(&TShaderInOutBase::label, block, name, except, fieldLabel, parent, outputsOnly);
 }
 
-bool validateVariableName(const TShaderBlock* block, const QString& name, const TShaderInOutBase* parameter,
-                          const QString& fieldLabel, QWidget* parent)
+VariableNameFault findVariableNameFault(const TShaderBlock* block, const QString& name,
+                                        const TShaderInOutBase* parameter)
 {
     // Several outputs may deliver the same local, so its name need not be unique.
     if (name.startsWith(localSign) && name.endsWith(localSign) && mayBeBlockLocal(block, parameter))
+        return VariableNameFault::None;
+    if (isReservedName(name) || !isValidIdentifier(name, false))
+        return VariableNameFault::Invalid;
+    if (hasDuplicate(&TShaderInOutBase::variable, block, name, parameter, false))
+        return VariableNameFault::Duplicate;
+    return VariableNameFault::None;
+}
+
+bool validateVariableName(const TShaderBlock* block, const QString& name, const TShaderInOutBase* parameter,
+                          const QString& fieldLabel, QWidget* parent)
+{
+    switch (findVariableNameFault(block, name, parameter)) {
+    case VariableNameFault::None:
         return true;
-    if (isReservedName(name) || !isValidIdentifier(name, false)) {
+    case VariableNameFault::Invalid:
         showInvalidValueError(parent, name, fieldLabel);
         return false;
+    case VariableNameFault::Duplicate:
+        showDuplicateError(parent, name, fieldLabel);
+        return false;
     }
-    return !isDuplicateVariableName(block, name, parameter, fieldLabel, parent, false);
+    return false;
 }

@@ -43,7 +43,18 @@ void showInvalidValueError(QWidget* parent, const QString& value, const QString&
 [[nodiscard]] bool isDuplicateLabel(const TShaderBlock* block, const QString& name, const TShaderInOutBase* except,
                                     const QString& fieldLabel, QWidget* parent, bool outputsOnly);
 
-/// Whether `name` may become the variable of `parameter`, which is null for a port that is still to be made. Without
-/// a block only the spelling is tested.
+/// What keeps a name from being a port's variable.
+enum class VariableNameFault {
+    None,
+    Invalid,   ///< Empty, reserved, or not an identifier.
+    Duplicate, ///< Another port of the same list has it.
+};
+
+/// Why `name` may not become the variable of `parameter`, which is null for a port that is still to be made. Without a
+/// block only the spelling is tested. Tells the user nothing, so that names from files can be tested as well.
+[[nodiscard]] VariableNameFault findVariableNameFault(const TShaderBlock* block, const QString& name,
+                                                      const TShaderInOutBase* parameter);
+
+/// Whether `name` may become the variable of `parameter`, after `findVariableNameFault`.
 [[nodiscard]] bool validateVariableName(const TShaderBlock* block, const QString& name,
                                         const TShaderInOutBase* parameter, const QString& fieldLabel, QWidget* parent);

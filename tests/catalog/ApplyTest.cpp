@@ -1,5 +1,6 @@
 #include "CatalogFixture.h"
 
+#include "blocks/TParameterBlock.h"
 #include "catalog/TMyTextDrag.h"
 #include "common/StandardFolders.h"
 #include "content/Installers.h"
@@ -317,6 +318,46 @@ TEST_F(Applying, ADropActsOnTheSurfaceUnderItWhateverIsSelected)
     }
     EXPECT_TRUE(box()->isSelected());
     EXPECT_FALSE(ball()->isSelected() || ball()->isHighlighted());
+}
+
+TEST_F(Applying, AShaderUnderANameThatNoDialogTakesIsListedAndToldHowToMendIt)
+{
+    const QString zhuk = "\u0416uk";
+    const QStringList names = {"semi;colon", zhuk, "Maple"};
+    for (const QString& name : names)
+        putShader("Surface/" + name);
+    load();
+    KvShaderDefinition& maple = catalog.shader("Maple");
+    maple.findParameterBlock()->addOutput("Grain", TDataType::Color, TPortFlag::FixedVariable)->variable = "grain size";
+    ASSERT_TRUE(maple.saveNetwork());
+    load();
+    for (const QString& name : names)
+        EXPECT_THAT(catalog.icons(), Contains(name));
+
+    const QString badName =
+        R"(The shader name "%1" is not valid: a shader's name begins with a letter or "_" and holds only letters, )"
+        R"(digits, "_" and blanks. Rename the shader in the catalog.)";
+    ball()->select(true);
+    expectBox("Shader Compile Error", badName.arg("semi;colon"));
+    choose("Surface", "semi;colon", "Apply to Selected Surface(s)");
+    expectBox("Shader Compile Error", badName.arg(zhuk));
+    catalog.iconMenu(zhuk, "Compile Network");
+    expectBox("Shader Execution Error", "A required script file is missing", "Recompile");
+    expectBox("Shader Compile Error", badName.arg("semi;colon"));
+    dropOnBall("Surface", "semi;colon");
+    expectBox(
+        "Shader Compile Error",
+        R"(The parameter "Grain" of the shader "Maple" has the variable name "grain size", which is not valid: a )"
+        R"(variable name begins with a letter or "_", holds only letters, digits and "_", and is not "Result". Edit )"
+        "the parameter in the User Parameters dialog.");
+    choose("Surface", "Maple", "Apply to Selected Surface(s)");
+    EXPECT_THAT(renderer->compiledSources, IsEmpty());
+    EXPECT_EQ(shaderOn(ball(), Surface), "");
+
+    expectNamePrompt("Rename Shader (semi;colon)", "semicolon");
+    catalog.iconMenu("semi;colon", "Rename Shader...");
+    choose("Surface", "semicolon", "Apply to Selected Surface(s)");
+    EXPECT_EQ(shaderOn(ball(), Surface), "semicolon");
 }
 
 } // namespace

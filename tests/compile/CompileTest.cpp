@@ -98,6 +98,53 @@ TEST_F(Compile, ThePartsComeFirstAndTheScriptsLast)
     EXPECT_TRUE(QFile::exists(supportFile("Wood___atmosphereAttribs.hvs")));
 }
 
+TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompiled)
+{
+    const auto badShader = [](const QString& name) {
+        return QString(R"(The shader name "%1" is not valid: a shader's name begins with a letter or "_" and holds )"
+                       R"(only letters, digits, "_" and blanks. Rename the shader in the catalog.)")
+            .arg(name);
+    };
+    const auto badVariable = [](const QString& variable) {
+        return QString(R"(The parameter "p" of the shader "Oak" has the variable name "%1", which is not valid: a )"
+                       R"(variable name begins with a letter or "_", holds only letters, digits and "_", and is not )"
+                       R"("Result". Edit the parameter in the User Parameters dialog.)")
+            .arg(variable);
+    };
+    const auto taken = [](const QString& parameter) {
+        return QString(R"(The parameter "%1" of the shader "Oak" has the variable name "Kd", which another )"
+                       "parameter has too. Edit the parameter in the User Parameters dialog.")
+            .arg(parameter);
+    };
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"semi;colon", "given", badShader("semi;colon")},
+        {"\u0416uk", "given", badShader("\u0416uk")},
+        {"2D", "given", badShader("2D")},
+        {"Oak", "a b", badVariable("a b")},
+        {"Oak", "2x", badVariable("2x")},
+        {"Oak", "x;y", badVariable("x;y")},
+        {"Oak", "Result", badVariable("Result")},
+        {"Oak", "\u00a7x\u00a7", badVariable("\u00a7x\u00a7")},
+        {"Oak", "", badVariable("")},
+        {"Oak", "Kd", taken("Kd") + '\n' + taken("p")},
+    };
+    for (const auto& [shaderName, variable, told] : cases) {
+        KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, shaderName);
+        TShaderBlock* parameters = shader.findParameterBlock();
+        parameters->addOutput("Kd", TDataType::Float, TPortFlag::FixedVariable);
+        TShaderOutput* parameter = parameters->addOutput("p", TDataType::Color, TPortFlag::FixedVariable);
+        parameter->variable = variable;
+        feed(shader.findRootBlock(), {parameter});
+
+        renderer->compiledSources.clear();
+        errors.clear();
+        EXPECT_FALSE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, errors));
+        EXPECT_EQ(errors, '\n' + told);
+        EXPECT_EQ(renderer->compiledSources, QStringList());
+        EXPECT_FALSE(QFile::exists(shader.getFolderPath() + '/' + shaderName + ".sl"));
+    }
+}
+
 TEST_F(Compile, StopsAtTheFirstPartThatFails)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {

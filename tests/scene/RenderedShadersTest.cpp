@@ -180,3 +180,18 @@ TEST_F(RenderedShaders, AnImagerPaintsThePicture)
     resetImagerShader(false);
     EXPECT_EQ(render(), before);
 }
+
+TEST_F(RenderedShaders, ACategoryOfAnyNameFromDiskServesItsShaders)
+{
+    // A category's name reaches no code: the scripts hold it in their string literals only.
+    for (const QString& name : {QString("semi;colon"), QString("\u0416uk"), QString(R"(it's "quoted")")}) {
+        SCOPED_TRACE(name.toStdString());
+        KvShaderDefinition& shader =
+            TestCatalog::addShader(TestCatalog::addFolder(samples.root(Surface), name), "Blue");
+        driveRoot(shader, TRootType::Surface, addUserParameter(shader, "Tint", TDataType::Color, blue),
+                  "%1% * diffuse( normalize( N ) )", "Oi = Os;");
+        applyTo(ball, compiled(shader));
+        EXPECT_THAT(middle(), isNear({0, 0, 1}));
+        resetOn(ball, Surface);
+    }
+}
