@@ -53,3 +53,14 @@ bool followsNameRule(const QString& name)
 {
     return nameRule().match(name).hasMatch();
 }
+
+QString fitNameRule(const QString& text)
+{
+    QString fitted;
+    // One '_' for each character, also for one that takes two UTF-16 units.
+    for (const uint code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        fitted += followsNameRule(character) ? character : QString('_');
+    }
+    return fitted;
+}

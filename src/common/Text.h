@@ -24,5 +24,8 @@ const QRegularExpression& nameRule();
 
 [[nodiscard]] bool followsNameRule(const QString& name);
 
+/// The text with '_' in place of every character that the name rule does not allow.
+[[nodiscard]] QString fitNameRule(const QString& text);
+
 /// The name rule as the user is told it, after "a name".
 inline constexpr char nameRuleText[] = "may hold only letters, digits, underscores and blanks";

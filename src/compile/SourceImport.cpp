@@ -5,10 +5,12 @@
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
+#include "common/Text.h"
 #include "compile/Compile.h"
 #include "compile/Renderers.h"
 #include "compile/ShaderInfo.h"
 #include "compile/ShaderSourceText.h"
+#include "editors/KvTinctorNameDlg.h"
 #include "kvcore/KvApp.h"
 #include "kvcore/KvAppSettings.h"
 #include "kvcore/KvFileIO.h"
@@ -69,6 +71,22 @@ QString askForSource(QWidget* parent)
     if (!path.isEmpty())
         settings.setStringValue(folderKey, QFileInfo(path).absolutePath());
     return path;
+}
+
+/// The file's base name when it can name a block, else the name that the user gives, which is first offered in the
+/// shape of the name rule. Empty when the user cancels.
+QString askForBlockName(const QString& sourcePath)
+{
+    const QString baseName = KvFileIO::getBaseFileName(sourcePath);
+    if (followsNameRule(baseName))
+        return baseName;
+    // The prompt has room for one line.
+    const QString title = QString("Name the Imported Block (%1)").arg(baseName);
+    QString name = baseName;
+    do {
+        name = getName(title, R"(Name (letters, digits, "_" and blanks):)", fitNameRule(name));
+    } while (!name.isEmpty() && !followsNameRule(name));
+    return name;
 }
 
 /// The path of the copy, or an empty text after a message.
@@ -180,10 +198,13 @@ void importShaderSource(const QString& path, ImportCanvas& canvas, bool addToRep
     if (!kind)
         return;
 
+    const QString name = askForBlockName(sourcePath);
+    if (name.isEmpty())
+        return;
+
     const std::vector<ShaderInfoEntry> entries = runShaderInfo(compiledPath);
     const QPoint position = canvas.placementPoint();
-    auto block = std::make_unique<TShaderBlock>(KvFileIO::getBaseFileName(sourcePath), position.x(), position.y(),
-                                                TBlockClass::Macro, QString(), true);
+    auto block = std::make_unique<TShaderBlock>(name, position.x(), position.y(), TBlockClass::Macro, QString(), true);
     canvas.markModified();
     if (!addInputs(*block, *description, entries)) {
         showCritical(typeErrorTitle, "The arguments of the selected shader are invalid");

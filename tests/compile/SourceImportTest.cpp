@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -42,6 +44,21 @@ QStringList describe(const Ports& ports)
                      .arg(port->getTypeName(), port->variable, QString::number(static_cast<int>(port->flags), 16),
                           port->defaultValue);
     return lines;
+}
+
+/// Announces the question for the name of a block whose file name breaks the name rule. An empty answer cancels it.
+void expectBlockNamePrompt(const QString& fileName, const QString& proposal, const QString& answer)
+{
+    expectAnyDialog([=](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString("Name the Imported Block (%1)").arg(fileName));
+        const auto* label = dialog.findChild<QLabel*>();
+        EXPECT_EQ(label ? label->text() : QString(), R"(Name (letters, digits, "_" and blanks):)");
+        auto* field = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), proposal);
+        field->setText(answer);
+        dialog.done(answer.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+    });
 }
 
 const QByteArray glowSource = "surface Glow(float gain = 2;)\n{\n\tCi = gain * Cs;\n}\n";
@@ -152,6 +169,7 @@ TEST_F(SourceImport, EveryTypeOfShaderBecomesAMacroWithItsResults)
 TEST_F(SourceImport, InputsTakeTheTypesDefaultsAndStorageOfTheParameters)
 {
     sourcePath = homeFile(R"(it's "quoted"; $too.sl)");
+    expectBlockNamePrompt(R"(it's "quoted"; $too)", "it_s _quoted__ _too", "it_s _quoted__ _too");
     import(R"(surface Glow(color tint = color(1, 0.5, 0); varying point at = point "world" (1, 2, 3);
                            output varying float mask = 1; string map = "a b.tif";) { Ci = tint; mask = s; })");
 
@@ -328,4 +346,34 @@ TEST_F(ForeignImport, WithoutToolInformationTheBlockIsStillMade)
     sourcePath = homeFile(QString(230, 'x') + ".sl");
     expectBox("Shader Verification Error", cannotExecute);
     EXPECT_EQ(importedInput(), plainInput);
+}
+
+TEST_F(SourceImport, AFileNameThatCannotNameABlockIsOfferedInTheShapeOfTheRule)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"semi;colon", "semi_colon", "semi_colon"},
+        {"\u0416uk", "_uk", "Zhuk"},
+        {"gr\u00fcn-2.0 \U0001F33F", "gr_n_2_0 _", "gr_n_2_0 _"},
+    };
+    for (const auto& [baseName, proposal, answer] : cases) {
+        sourcePath = homeFile("my sources/" + baseName + ".sl");
+        expectBlockNamePrompt(baseName, proposal, answer);
+        import(glowSource);
+        ASSERT_FALSE(canvas.blocks.empty());
+        EXPECT_EQ(canvas.blocks[canvas.blocks.size() - 1]->caption, answer);
+        TMacro stored(TDataType::None, "", getMacroBlocksPath() + '/' + answer + ".kvb");
+        ASSERT_TRUE(stored.load());
+        EXPECT_EQ(stored.name, answer);
+    }
+
+    canvas.blocks.clear();
+    expectBlockNamePrompt("semi;colon", "semi_colon", "");
+    sourcePath = homeFile("my sources/semi;colon.sl");
+    canvas.modified = false;
+    import(glowSource);
+    EXPECT_TRUE(canvas.blocks.empty());
+    EXPECT_FALSE(canvas.modified);
+    QStringList files = macroFiles();
+    files.sort();
+    EXPECT_EQ(files, QStringList({"Zhuk.kvb", "gr_n_2_0 _.kvb", "semi_colon.kvb"}));
 }
