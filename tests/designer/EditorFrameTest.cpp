@@ -172,6 +172,17 @@ TEST_F(EditorFrame, CompilesWithoutAStoredValueThatIsNoDataAndSaysSoInTheLog)
               "255 ), so its property is made without it.");
 }
 
+TEST_F(EditorFrame, AVariableThatNoDialogWouldTakeIsToldInTheLog)
+{
+    parameters->addOutput("Grain", TDataType::Float, TPortFlag::FixedVariable)->variable = "grain size";
+    expectBox("Shader Compile Error", "Error compiling shader");
+    clickButton(designer->compileButton);
+    EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
+    EXPECT_THAT(designer->logView->toPlainText().toStdString(),
+                testing::HasSubstr(R"(The parameter "Grain" of the shader "Clay" has the variable name "grain size")"));
+    EXPECT_THAT(renderer->compiledSources, testing::IsEmpty());
+}
+
 TEST_F(EditorFrame, WarnsOfARendererThatDoesNotTakeRslAndCompilesAllTheSame)
 {
     renderer->compliant = false;
