@@ -87,7 +87,8 @@ QImage KvDelightRenderer::renderSnapshot(const KvSceneSnapshot& snapshot, QSize 
                          {.size = size,
                           .quality = isDraft ? preview::draftQuality : preview::fullQuality,
                           .background = {background.redF(), background.greenF(), background.blueF()},
-                          .stop = std::move(stop)},
+                          .stop = std::move(stop),
+                          .deadline = std::chrono::steady_clock::now() + options.shadingTimeLimit},
                          *m_textures);
     QImage picture = preview::renderPicture(stage);
     if (!picture.isNull())

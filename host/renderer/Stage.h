@@ -8,6 +8,7 @@
 #include "renderer/texture/TextureCache.h"
 #include "rsl/World.h"
 
+#include <chrono>
 #include <stop_token>
 
 namespace preview {
@@ -58,6 +59,8 @@ public:
         Quality quality;
         glm::vec3 background;
         std::stop_token stop;
+        /// When the shaders that still run are to be stopped, so that the render comes to an end.
+        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     };
 
     /// The snapshot must outlive the stage.

@@ -53,6 +53,11 @@ bool StageWorld::isCancelled()
     return m_stage.settings().stop.stop_requested();
 }
 
+bool StageWorld::isOutOfTime()
+{
+    return std::chrono::steady_clock::now() >= m_stage.settings().deadline;
+}
+
 std::optional<rsl::Value> StageWorld::option(std::string_view name) const
 {
     const View& view = m_stage.view();

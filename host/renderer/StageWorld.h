@@ -17,6 +17,7 @@ public:
     void warn(const std::string& text) override;
     void print(const std::string& text) override;
     bool isCancelled() override;
+    bool isOutOfTime() override;
 
 protected:
     const Stage& stage() const { return m_stage; }

@@ -91,6 +91,9 @@ public:
 
     /// Polled during long runs.
     virtual bool isCancelled() { return false; }
+    /// Polled during long runs: whether the time for all the shading is up. The shader that runs then is switched
+    /// off, as one that runs away is.
+    virtual bool isOutOfTime() { return false; }
 };
 
 } // namespace rsl

@@ -160,6 +160,17 @@ TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
     }
 }
 
+TEST_F(Renderer, FinishesWithoutTheShadersThatStillRunWhenItsTimeIsUp)
+{
+    // Every point ends well within the count of statements, but the picture would take seconds.
+    addWall(0, 1, shading("Ci = 0.5;"));
+    addWall(-1, 100, material("surface slow() { float i; for (i = 0; i < 10000; i += 1) Ci += noise(P * i); }"));
+    size = {257, 257};
+    options.shadingTimeLimit = std::chrono::milliseconds(100);
+    EXPECT_THAT(renderMiddle(), isGrey(0.5F)) << "a shader that takes little is not blamed";
+    EXPECT_EQ(log, QStringList(R"(Render warning: shader "slow" was stopped: the render ran out of time)"));
+}
+
 TEST_F(Renderer, NumbersThatAreNoneStayInTheirSamples)
 {
     addWall(1, 1, shading("float zero = s - s; Oi = 0; Ci = color(zero / zero, 1 / zero, 0);"));
@@ -183,7 +194,7 @@ TEST_F(Renderer, StopsWhenAskedFromAnotherThread)
     const KvSceneSnapshot snapshot = renderer().beginRender(*kvScene->getCurrentCamera(), 0);
     QImage picture(1, 1, QImage::Format_RGB32);
     {
-        // Left alone, this render would take hours; leaving the scope asks it to stop.
+        // Left alone, this render would go on until its time is up; leaving the scope asks it to stop.
         const std::jthread worker([&](const std::stop_token& stop) {
             picture = renderer().renderSnapshot(snapshot, {2000, 2000}, {}, stop);
         });

@@ -179,6 +179,20 @@ TEST(Evaluator, StopsAnEndlessLoopAndSwitchesTheShaderOff)
     }
 }
 
+TEST(Evaluator, SwitchesOffTheShaderThatRunsWhenTheTimeIsUp)
+{
+    struct : TestWorld {
+        bool isOutOfTime() override { return true; }
+    } world;
+    Patch patch;
+    // It would end well within the count.
+    const Shader& shader =
+        patch.attach(Role::Surface, "surface slow() { float i; for (i = 0; i < 1e5; i += 1) Ci += 1; }");
+    EXPECT_FALSE(patch.batch.run(Role::Surface, world));
+    EXPECT_TRUE(shader.hasRunAway());
+    EXPECT_THAT(world.warnings, ElementsAre("shader \"slow\" was stopped: the render ran out of time"));
+}
+
 TEST(Evaluator, StopsWhenCancelledWithoutBlamingTheShader)
 {
     struct : TestWorld {

@@ -8,7 +8,8 @@ namespace rsl {
 
 namespace {
 
-/// Counted, not timed, so that a shader finishes or fails alike on every computer. It comes to a second or less.
+/// Counted, not timed, so that a shader finishes or fails alike on every computer. It comes to a second or less in an
+/// optimised build; costly statements or a slow build can stretch it to minutes, which the world's clock cuts short.
 constexpr std::int64_t workLimit = std::int64_t{1} << 28;
 constexpr std::int64_t workBetweenChecks = std::int64_t{1} << 18;
 constexpr int workOfInstruction = 16;
@@ -74,11 +75,17 @@ void Machine::checkProgress()
     m_nextCheck = m_spent + workBetweenChecks;
     if (m_world.isCancelled() || m_frame.shader->hasRunAway())
         throw Stop();
-    if (m_spent > workLimit) {
-        m_frame.shader->markRunAway();
-        m_world.warn("shader \"" + m_frame.shader->program().name() + "\" was stopped: it seems to loop endlessly");
-        throw Stop();
-    }
+    if (m_spent > workLimit)
+        stopRunAway("it seems to loop endlessly");
+    if (m_world.isOutOfTime())
+        stopRunAway("the render ran out of time");
+}
+
+void Machine::stopRunAway(const std::string& reason)
+{
+    m_frame.shader->markRunAway();
+    m_world.warn("shader \"" + m_frame.shader->program().name() + "\" was stopped: " + reason);
+    throw Stop();
 }
 
 void Machine::run(const Block& block)

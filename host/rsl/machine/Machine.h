@@ -124,6 +124,8 @@ public:
 private:
     std::span<const std::int16_t> activeLanes();
     void checkProgress();
+    /// Switches the running shader off for the rest of the render, and says why.
+    [[noreturn]] void stopRunAway(const std::string& reason);
     bool runGuarded(const Block& block);
 
     BatchState& m_batch;
