@@ -76,7 +76,7 @@ std::unique_ptr<KvShaderDescription> KvDelightRenderer::getShaderDescription(con
 }
 
 QImage KvDelightRenderer::renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
-                                         std::stop_token stop)
+                                         std::stop_token stop, QStringList& warnings)
 {
     if (size.isEmpty())
         return {};
@@ -91,7 +91,9 @@ QImage KvDelightRenderer::renderSnapshot(const KvSceneSnapshot& snapshot, QSize 
                           .deadline = std::chrono::steady_clock::now() + options.shadingTimeLimit},
                          *m_textures);
     QImage picture = preview::renderPicture(stage);
-    if (!picture.isNull())
+    if (!picture.isNull()) {
         stage.log().publish();
+        warnings = stage.log().warningLines();
+    }
     return picture;
 }

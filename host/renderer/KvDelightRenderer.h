@@ -21,7 +21,7 @@ public:
     QString compileShader(const QString& sourcePath, QString& errors) override;
     std::unique_ptr<KvShaderDescription> getShaderDescription(const QString& compiledPath) override;
     QImage renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
-                          std::stop_token stop) override;
+                          std::stop_token stop, QStringList& warnings) override;
 
 private:
     std::unique_ptr<preview::TextureCache> m_textures;

@@ -27,11 +27,22 @@ void RenderLog::print(const std::string& text)
 
 void RenderLog::publish() const
 {
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const std::string& text : m_printed)
+            kvApp->log(QString::fromStdString(text).trimmed());
+    }
+    for (const QString& line : warningLines())
+        kvApp->log(line);
+}
+
+QStringList RenderLog::warningLines() const
+{
     const std::scoped_lock lock(m_mutex);
-    for (const std::string& text : m_printed)
-        kvApp->log(QString::fromStdString(text).trimmed());
+    QStringList lines;
     for (const std::string& text : m_warnings)
-        kvApp->log("Render warning: " + QString::fromStdString(text));
+        lines << "Render warning: " + QString::fromStdString(text);
+    return lines;
 }
 
 } // namespace preview

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,6 +19,8 @@ public:
 
     /// Hands everything to the application's log.
     void publish() const;
+    /// The warnings as `publish` logs them.
+    QStringList warningLines() const;
 
 private:
     mutable std::mutex m_mutex;

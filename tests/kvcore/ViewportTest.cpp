@@ -11,6 +11,7 @@
 #include "support/HostScripts.h"
 #include "support/Menus.h"
 
+#include <QStatusBar>
 #include <QTest>
 
 #include <glm/geometric.hpp>
@@ -20,15 +21,17 @@
 namespace {
 
 /// Fills a draft with the colour of the first surface, except that black takes it until it is stopped. Its full
-/// renders are yellow.
+/// renders are yellow. It warns of blue.
 class FlatRenderer : public FakeRenderer {
 public:
     FlatRenderer() : FakeRenderer("Flat", "flat") {}
 
     QImage renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
-                          std::stop_token stop) override
+                          std::stop_token stop, QStringList& warnings) override
     {
         const glm::vec3 color = snapshot.surfaces.front().color;
+        if (color == glm::vec3(0, 0, 1))
+            warnings = QStringList{"Render warning: blue", "Render warning: so blue"};
         if (color == glm::vec3(0)) {
             stuck = true;
             while (!stop.stop_requested())
@@ -110,6 +113,18 @@ TEST_F(Viewport, ShowsAFullRenderUntilTheSceneChanges)
 
     Kv3DViewRenderHandler lost(viewport, 0, homeFile("missing/render.png"));
     EXPECT_FALSE(renderer.render(lost, *view->getCamera()));
+}
+
+TEST_F(Viewport, TheWindowShowsWhatTheRendererWarnedOfWhileThatPictureIsOnShow)
+{
+    const QStatusBar* status = window->statusBar();
+    paint(Qt::blue);
+    ASSERT_TRUE(comesToShow(Qt::blue));
+    EXPECT_EQ(status->currentMessage(), "Render warning: blue  Render warning: so blue");
+    EXPECT_EQ(status->toolTip(), "Render warning: blue\nRender warning: so blue");
+    paint(Qt::red);
+    ASSERT_TRUE(comesToShow(Qt::red));
+    EXPECT_EQ(status->currentMessage(), "");
 }
 
 TEST_F(Viewport, ADraftDoesNotFailTheScriptThatWaitsInADialog)

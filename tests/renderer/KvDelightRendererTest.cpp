@@ -157,6 +157,7 @@ TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
         addWall(20, 100, nullptr)->setCastsShadows(false);
         EXPECT_THAT(renderMiddle(), isGrey(1));
         EXPECT_THAT(log, testing::ElementsAre(testing::Truly([](const QString& m) { return m.contains("endless"); })));
+        EXPECT_EQ(warnings, log);
     }
 }
 
@@ -169,6 +170,7 @@ TEST_F(Renderer, FinishesWithoutTheShadersThatStillRunWhenItsTimeIsUp)
     options.shadingTimeLimit = std::chrono::milliseconds(100);
     EXPECT_THAT(renderMiddle(), isGrey(0.5F)) << "a shader that takes little is not blamed";
     EXPECT_EQ(log, QStringList(R"(Render warning: shader "slow" was stopped: the render ran out of time)"));
+    EXPECT_EQ(warnings, log);
 }
 
 TEST_F(Renderer, NumbersThatAreNoneStayInTheirSamples)
@@ -196,7 +198,8 @@ TEST_F(Renderer, StopsWhenAskedFromAnotherThread)
     {
         // Left alone, this render would go on until its time is up; leaving the scope asks it to stop.
         const std::jthread worker([&](const std::stop_token& stop) {
-            picture = renderer().renderSnapshot(snapshot, {2000, 2000}, {}, stop);
+            QStringList warnings;
+            picture = renderer().renderSnapshot(snapshot, {2000, 2000}, {}, stop, warnings);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -25,7 +25,7 @@ std::unique_ptr<KvShaderDescription> FakeRenderer::getShaderDescription(const QS
 }
 
 QImage FakeRenderer::renderSnapshot(const KvSceneSnapshot& /*snapshot*/, QSize size, const KvRenderOptions& /*options*/,
-                                    std::stop_token /*stop*/)
+                                    std::stop_token /*stop*/, QStringList& /*warnings*/)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::black);

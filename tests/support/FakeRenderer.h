@@ -18,7 +18,7 @@ public:
     QString compileShader(const QString& sourcePath, QString& errors) override;
     std::unique_ptr<KvShaderDescription> getShaderDescription(const QString& compiledPath) override;
     QImage renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
-                          std::stop_token stop) override;
+                          std::stop_token stop, QStringList& warnings) override;
     void setPointer(KvBase* sender, int request, int detail, void* answer) override;
 
     QString extension;

@@ -16,6 +16,8 @@ public:
     QSize getSize() const override { return m_size; }
     KvTime getTime() const override { return kvScene->getTime(); }
 
+    void takeWarnings(const QStringList& told) override { warnings = told; }
+
     bool finish(const QImage& rendered) override
     {
         picture = rendered;
@@ -23,6 +25,7 @@ public:
     }
 
     QImage picture;
+    QStringList warnings;
 
 private:
     QSize m_size;
@@ -107,6 +110,7 @@ QImage TestStudio::render()
     log.clear();
     PictureKeeper keeper(size);
     EXPECT_TRUE(m_renderer->render(keeper, *kvScene->getCurrentCamera(), options));
+    warnings = keeper.warnings;
     return keeper.picture;
 }
 

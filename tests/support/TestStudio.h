@@ -50,6 +50,8 @@ public:
     KvRenderOptions options{KvRenderOptions::Quality::Draft, Qt::black};
     /// What the application has logged since the last render began.
     QStringList log;
+    /// What the renderer told the handler of the last render.
+    QStringList warnings;
 
 private:
     KvRenderer* m_renderer;

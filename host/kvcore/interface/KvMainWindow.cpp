@@ -6,11 +6,13 @@
 #include "kvcore/interface/KvPaneDock.h"
 #include "kvcore/plugin/KvClassFactory.h"
 #include "kvcore/plugin/KvPlugin.h"
+#include "kvcore/viewport/Kv3DViewport.h"
 #include "kvcore/viewport/KvViewport.h"
 #include "kvcore/viewport/KvViewportMgr.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -49,6 +51,10 @@ KvMainWindow::KvMainWindow() : m_viewportMgr(new KvViewportMgr(this))
     setContextMenuPolicy(Qt::NoContextMenu);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     menuTitled(*menuBar(), tr("&File"))->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence(tr("Ctrl+Q")));
+    // Made at once, so that the window keeps its layout when the first warning comes.
+    statusBar();
+    const Kv3DViewport* view = m_viewportMgr->getActiveViewport()->get3DViewport();
+    connect(view, &Kv3DViewport::pictureChanged, this, [this, view] { showRenderWarnings(view->getRenderWarnings()); });
     kvApp->setInterface(this);
 }
 
@@ -123,6 +129,16 @@ KvAction* KvMainWindow::findAction(const QString& className) const
 {
     const auto action = std::ranges::find_if(m_actions, [&](const auto& each) { return isOfClass(*each, className); });
     return action == m_actions.end() ? nullptr : action->get();
+}
+
+void KvMainWindow::showRenderWarnings(const QStringList& warnings)
+{
+    // A shader that goes wrong often shows only as a dark surface, so the viewport's picture says why.
+    statusBar()->setToolTip(warnings.join('\n'));
+    if (warnings.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(warnings.join("  "));
 }
 
 void KvMainWindow::closeEvent(QCloseEvent* event)

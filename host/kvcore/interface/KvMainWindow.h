@@ -12,7 +12,8 @@ class KvPaneDock;
 class KvPlugin;
 class KvViewportMgr;
 
-/// The host's window: the active viewport, with panes around it and the actions of the plug-ins in its menus.
+/// The host's window: the active viewport, with panes around it, the actions of the plug-ins in its menus and what the
+/// renderer warned of in its status bar.
 ///
 /// It is `kvApp->getInterface()` for as long as it lives.
 class KvMainWindow : public QMainWindow {
@@ -41,6 +42,8 @@ protected:
 
 private:
     KvAction* addPluginAction(const KvClassFactory& factory);
+    /// In the status bar, for as long as the active viewport's picture is the one that they came with.
+    void showRenderWarnings(const QStringList& warnings);
 
     KvViewportMgr* m_viewportMgr;
     std::vector<const KvClassFactory*> m_paneFactories;

@@ -12,9 +12,12 @@ bool KvRenderer::render(KvRenderHandler& handler, KvCamera& camera, const KvRend
 {
     kvApp->setBusyCursor();
     const KvSceneSnapshot snapshot = beginRender(camera, handler.getTime());
+    QStringList warnings;
     const QImage picture = waitForRender([&, size = handler.getSize()](std::stop_token stop) {
-        return renderSnapshot(snapshot, size, options, std::move(stop));
+        return renderSnapshot(snapshot, size, options, std::move(stop), warnings);
     });
+    if (!picture.isNull())
+        handler.takeWarnings(warnings);
     const bool kept = !picture.isNull() && handler.finish(picture);
     kvApp->clearBusyCursor();
     endRender();

@@ -43,9 +43,10 @@ public:
     virtual std::unique_ptr<KvShaderDescription> getShaderDescription(const QString& compiledPath) = 0;
 
     /// Makes the picture of a snapshot. May be called on any thread, and on several at once. Gives a null image soon
-    /// after a stop is requested.
+    /// after a stop is requested. With a picture, `warnings` receives what the renderer warned of while making it,
+    /// each once and as the log has it.
     virtual QImage renderSnapshot(const KvSceneSnapshot& snapshot, QSize size, const KvRenderOptions& options,
-                                  std::stop_token stop) = 0;
+                                  std::stop_token stop, QStringList& warnings) = 0;
 
     /// Renders the scene and returns when the handler has the picture. False when it could not keep it, or when
     /// the user cancelled a long render.

@@ -18,7 +18,7 @@ Kv3DViewRenderHandler::~Kv3DViewRenderHandler() = default;
 bool Kv3DViewRenderHandler::finish(const QImage& picture)
 {
     if (m_view)
-        m_view->showRender(picture);
+        m_view->showRender(picture, m_warnings);
     QSaveFile file(m_filePath);
     return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush() && file.commit();
 }

@@ -16,11 +16,16 @@ public:
 
     QSize getSize() const override { return m_size; }
     KvTime getTime() const override { return m_time; }
+    void takeWarnings(const QStringList& warnings) override { m_warnings = warnings; }
     bool finish(const QImage& picture) override;
+
+    /// What the renderer warned of while making the picture.
+    [[nodiscard]] const QStringList& getWarnings() const { return m_warnings; }
 
 private:
     QPointer<Kv3DViewport> m_view;
     QSize m_size;
     KvTime m_time;
     QString m_filePath;
+    QStringList m_warnings;
 };

@@ -79,9 +79,14 @@ QImage Kv3DViewport::getPicture() const
     return m_picture->image();
 }
 
-void Kv3DViewport::showRender(const QImage& image)
+QStringList Kv3DViewport::getRenderWarnings() const
 {
-    m_picture->replace(image);
+    return m_picture->warnings();
+}
+
+void Kv3DViewport::showRender(const QImage& image, const QStringList& warnings)
+{
+    m_picture->replace(image, warnings);
 }
 
 void Kv3DViewport::setBackground(const QColor& color)

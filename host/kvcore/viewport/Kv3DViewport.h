@@ -36,8 +36,11 @@ public:
     /// The picture on show, without the marks and guides.
     [[nodiscard]] QImage getPicture() const;
 
+    /// What the renderer warned of while making the picture on show.
+    [[nodiscard]] QStringList getRenderWarnings() const;
+
     /// Shows a finished render in place of the draft, until the scene changes.
-    void showRender(const QImage& image);
+    void showRender(const QImage& image, const QStringList& warnings);
 
     /// The colour where nothing covers the picture.
     [[nodiscard]] QColor getBackground() const { return m_background; }

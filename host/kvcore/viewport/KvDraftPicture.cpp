@@ -42,13 +42,14 @@ void KvDraftPicture::invalidate()
         m_timer.start(m_rendering && !m_refining ? patienceMs : 0);
 }
 
-void KvDraftPicture::replace(const QImage& image)
+void KvDraftPicture::replace(const QImage& image, const QStringList& warnings)
 {
     m_timer.stop();
     m_worker.request_stop();
     m_stale = false;
     m_superseded = true;
     m_image = image;
+    m_warnings = warnings;
     emit changed();
 }
 
@@ -81,15 +82,16 @@ void KvDraftPicture::startPass(double scale)
     const KvRenderOptions options{KvRenderOptions::Quality::Draft, m_view.getBackground()};
     m_passClock.start();
     m_worker = std::jthread([=, this, renderer = m_renderer.data(), snapshot = m_snapshot](std::stop_token stop) {
-        QImage image = renderer->renderSnapshot(*snapshot, size, options, std::move(stop));
+        QStringList warnings;
+        QImage image = renderer->renderSnapshot(*snapshot, size, options, std::move(stop), warnings);
         if (!image.isNull())
             image = image.scaled(fullSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QMetaObject::invokeMethod(
-            this, [=, this] { finishPass(image, scale); }, Qt::QueuedConnection);
+            this, [=, this] { finishPass(image, warnings, scale); }, Qt::QueuedConnection);
     });
 }
 
-void KvDraftPicture::finishPass(const QImage& image, double scale)
+void KvDraftPicture::finishPass(const QImage& image, const QStringList& warnings, double scale)
 {
     const double measured = static_cast<double>(m_passClock.elapsed()) / (scale * scale);
     // A pass that was stopped tells only how long it would have taken at least.
@@ -98,6 +100,7 @@ void KvDraftPicture::finishPass(const QImage& image, double scale)
     const bool usable = !image.isNull() && !m_superseded;
     if (usable) {
         m_image = image;
+        m_warnings = warnings;
         emit changed();
     }
     const double nextScale = scale < 1 || m_fullPassMs >= smoothingLimitMs ? 1 : smoothingScale;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -24,12 +25,14 @@ public:
     ~KvDraftPicture() override;
 
     [[nodiscard]] const QImage& image() const { return m_image; }
+    /// What the renderer warned of while making that image.
+    [[nodiscard]] const QStringList& warnings() const { return m_warnings; }
 
     /// Has the picture made anew as soon as the view is visible. A burst of calls costs one render.
     void invalidate();
 
     /// Takes a picture that was made elsewhere, and drops the drafts that are under way.
-    void replace(const QImage& image);
+    void replace(const QImage& image, const QStringList& warnings);
 
 signals:
     void changed();
@@ -38,11 +41,12 @@ private:
     void onTimeout();
     void beginRender();
     void startPass(double scale);
-    void finishPass(const QImage& image, double scale);
+    void finishPass(const QImage& image, const QStringList& warnings, double scale);
     void endRender();
 
     Kv3DViewport& m_view;
     QImage m_image;
+    QStringList m_warnings;
     QTimer m_timer;
     QElapsedTimer m_passClock;
     QPointer<KvRenderer> m_renderer;
