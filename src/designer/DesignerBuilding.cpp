@@ -113,6 +113,7 @@ KvShaderDesigner::KvShaderDesigner(QWidget* parent, bool withPreview)
     notebook->OnChange.bind<&KvShaderDesigner::notebookPageChanged>(this);
     editor->OnCodeGenerated.bind<&KvShaderDesigner::showCode>(this);
     editor->OnCompileLog.bind<&KvShaderDesigner::showLog>(this);
+    editor->OnRenderWarnings.bind<&KvShaderDesigner::showRenderWarnings>(this);
 }
 
 KvShaderDesigner::~KvShaderDesigner()
@@ -123,6 +124,7 @@ KvShaderDesigner::~KvShaderDesigner()
     if (editor) {
         editor->OnCodeGenerated = {};
         editor->OnCompileLog = {};
+        editor->OnRenderWarnings = {};
     }
 }
 

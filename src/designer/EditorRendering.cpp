@@ -44,5 +44,8 @@ QString KvShaderEditor::renderToFile()
     QFile::remove(path);
 
     Kv3DViewRenderHandler handler(viewport, kvScene->getTime(), path);
-    return renderer->render(handler, *viewport->get3DViewport()->getCamera()) ? path : QString();
+    const bool written = renderer->render(handler, *viewport->get3DViewport()->getCamera(), renderOptions);
+    if (!handler.getWarnings().isEmpty())
+        OnRenderWarnings.fire(this, handler.getWarnings());
+    return written ? path : QString();
 }

@@ -82,6 +82,13 @@ void KvShaderDesigner::showLog(KvShaderEditor* sender, const QString& text)
     notebook->setCurrentPage(logPage);
 }
 
+void KvShaderDesigner::showRenderWarnings(KvShaderEditor* /*sender*/, const QStringList& warnings)
+{
+    // Whole, unlike the compiler's messages: a texture's path is part of what is wrong.
+    appendText(*logView, warnings.join('\n'));
+    notebook->setCurrentPage(logPage);
+}
+
 bool KvShaderDesigner::maybeSave(QWidget* parent)
 {
     if (!editor || !editor->isModified())

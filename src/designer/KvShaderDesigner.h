@@ -50,6 +50,8 @@ public:
     void showCode(KvShaderEditor* sender, const QString& text, TRootType codeType);
     /// Handles the editor's OnCompileLog.
     void showLog(KvShaderEditor* sender, const QString& text);
+    /// Handles the editor's OnRenderWarnings.
+    void showRenderWarnings(KvShaderEditor* sender, const QStringList& warnings);
 
     QVBoxLayout* mainLayout = nullptr;
     QPointer<KvShaderTabWidget> notebook;

@@ -4,6 +4,7 @@
 #include "compile/Compile.h"
 #include "controls/TCallback.h"
 #include "controls/TGraphicControl.h"
+#include "kvcore/render/KvRenderOptions.h"
 
 class KvShaderEditorClient;
 class KvShaderPreview;
@@ -44,6 +45,8 @@ public:
     TListView* repository;
     /// Without a preview the host's active viewport is rendered.
     KvShaderPreview* preview;
+    /// Of the previews and the thumbnails.
+    KvRenderOptions renderOptions;
 
     KvShaderEditorClient* client = nullptr;
     TScrollBar* verticalBar = nullptr;
@@ -53,6 +56,8 @@ public:
     TCallback<KvShaderEditor, const QString&> OnCompileLog;
     /// The source of one shader. No sender and no text: its view is to be emptied, or all views for the type None.
     TCallback<KvShaderEditor, const QString&, TRootType> OnCodeGenerated;
+    /// What the renderer warned of during a preview or a thumbnail, when it warned of anything.
+    TCallback<KvShaderEditor, const QStringList&> OnRenderWarnings;
 
 public slots:
     /// Compiles the network as it is on the canvas, saved or not.

@@ -9,8 +9,11 @@
 #include "kvcore/viewport/KvViewport.h"
 #include "kvcore/viewport/KvViewportMgr.h"
 #include "support/FakeRenderer.h"
+#include "support/TestStudio.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 namespace {
@@ -235,6 +238,41 @@ TEST_F(EditorFrame, TakesAThumbnailOnlyFromARenderThatWasWritten)
     EXPECT_EQ(canvas->thumbnail.size(), QSize(91, 68));
     EXPECT_TRUE(editor->isModified());
     EXPECT_TRUE(shader.getThumbnailData().isEmpty());
+}
+
+TEST_F(DesignerTest, ThePreviewAndTheThumbnailTellInTheLogOfAShaderThatWasStopped)
+{
+    TestStudio studio;
+    KvMaterial* endless = studio.material("surface endless() { while (1 > 0) Ci += noise(P * s); }");
+    studio.addShape(KvShapeKind::Sphere, {}, glm::vec3(0.3F), endless);
+    KvMainWindow window; // hidden, so that its viewport makes no drafts meanwhile
+    // The count of statements stops this loop within a second in an optimised build, but under the sanitizers only
+    // after minutes. The product's bound of time would stop it too, but later than a test should wait.
+    const std::chrono::milliseconds productBound = editor->renderOptions.shadingTimeLimit;
+    editor->renderOptions.shadingTimeLimit = std::chrono::seconds(2);
+
+    for (QPushButton* button : {designer->renderButton, designer->thumbnailButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        designer->logView->setContent("compiled");
+        designer->notebook->setCurrentPage(designer->networkPage);
+        QElapsedTimer clock;
+        clock.start();
+        clickButton(button);
+        EXPECT_LT(clock.elapsed(), productBound.count());
+        EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
+        const QStringList lines = designer->logView->toPlainText().split('\n');
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0], "compiled");
+        EXPECT_THAT(lines[1].toStdString(), testing::StartsWith(R"(Render warning: shader "endless" was stopped: )"));
+        EXPECT_EQ(window.statusBar()->currentMessage(), lines[1]) << "the viewport shows the render";
+    }
+    EXPECT_EQ(canvas->thumbnail.size(), QSize(91, 68));
+
+    endless->getShader(0)->setShaderFile("kvplastic");
+    designer->notebook->setCurrentPage(designer->networkPage);
+    clickButton(designer->renderButton);
+    EXPECT_EQ(designer->notebook->currentPage(), designer->networkPage) << "a render without warnings tells nothing";
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
 }
 
 TEST(LogLines, EndAtLineBreaksAndAtTheLongestLineAndLoseTheirFolder)
