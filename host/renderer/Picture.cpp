@@ -47,13 +47,13 @@ QImage renderPicture(Stage& stage)
         return {};
 
     // A shader that runs away is switched off while some tiles are done and others are not. Which ones is a matter
-    // of chance, so all are done again without it.
+    // of chance, so all are done again without it; but once the time is up, that would only lose what was done.
     for (;;) {
         const size_t switchedOff = stage.runawayCount();
         renderTiles(stage, picture);
         if (stage.settings().stop.stop_requested())
             return {};
-        if (stage.runawayCount() == switchedOff)
+        if (stage.runawayCount() == switchedOff || stage.isOutOfTime())
             return picture;
     }
 }

@@ -78,6 +78,7 @@ public:
     const rsl::Shader* imager() const { return m_imager; }
 
     size_t runawayCount() const { return m_shaders.runawayCount(); }
+    bool isOutOfTime() const { return std::chrono::steady_clock::now() >= m_settings.deadline; }
     RenderLog& log() { return m_log; }
     RenderTextures& textures() { return m_textures; }
 

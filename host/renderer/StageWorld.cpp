@@ -55,7 +55,7 @@ bool StageWorld::isCancelled()
 
 bool StageWorld::isOutOfTime()
 {
-    return std::chrono::steady_clock::now() >= m_stage.settings().deadline;
+    return m_stage.isOutOfTime();
 }
 
 std::optional<rsl::Value> StageWorld::option(std::string_view name) const

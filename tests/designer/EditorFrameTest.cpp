@@ -261,10 +261,10 @@ TEST_F(DesignerTest, ThePreviewAndTheThumbnailTellInTheLogOfAShaderThatWasStoppe
         EXPECT_LT(clock.elapsed(), productBound.count());
         EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
         const QStringList lines = designer->logView->toPlainText().split('\n');
-        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        ASSERT_GE(lines.size(), 2) << lines.join('\n').toStdString();
         EXPECT_EQ(lines[0], "compiled");
         EXPECT_THAT(lines[1].toStdString(), testing::StartsWith(R"(Render warning: shader "endless" was stopped: )"));
-        EXPECT_EQ(window.statusBar()->currentMessage(), lines[1]) << "the viewport shows the render";
+        EXPECT_EQ(window.statusBar()->currentMessage(), lines.mid(1).join("  ")) << "the viewport shows the render";
     }
     EXPECT_EQ(canvas->thumbnail.size(), QSize(91, 68));
 

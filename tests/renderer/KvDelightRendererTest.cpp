@@ -148,6 +148,8 @@ TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
         },
     };
     size = {15, 7};
+    // Only the count is to stop them, also in a slow build.
+    options.shadingTimeLimit = std::chrono::minutes(5);
     for (const auto& attach : attachments) {
         SCOPED_TRACE(&attach - attachments);
         removeAll();
@@ -161,16 +163,29 @@ TEST_F(Renderer, FinishesWhicheverShaderNeverEnds)
     }
 }
 
-TEST_F(Renderer, FinishesWithoutTheShadersThatStillRunWhenItsTimeIsUp)
+TEST_F(Renderer, LeavesOutWhatIsStillToBeShadedWhenItsTimeIsUp)
 {
-    // Every point ends well within the count of statements, but the picture would take seconds.
-    addWall(0, 1, shading("Ci = 0.5;"));
-    addWall(-1, 100, material("surface slow() { float i; for (i = 0; i < 10000; i += 1) Ci += noise(P * i); }"));
-    size = {257, 257};
+    // Each ends well within the count of statements, but its picture takes seconds: the first by long runs, the
+    // second, a lone point between two mirrors, by a great many short ones in its tree of rays.
+    const std::pair<QString, QSize> cases[] = {
+        {"float i; for (i = 0; i < 10000; i += 1) Ci += noise(P * i);", {257, 257}},
+        {"float i; for (i = 0; i < 100; i += 1) Ci += trace(P, reflect(I, N));", {1, 1}},
+    };
     options.shadingTimeLimit = std::chrono::milliseconds(100);
-    EXPECT_THAT(renderMiddle(), isGrey(0.5F)) << "a shader that takes little is not blamed";
-    EXPECT_EQ(log, QStringList(R"(Render warning: shader "slow" was stopped: the render ran out of time)"));
-    EXPECT_EQ(warnings, log);
+    const auto isOutOfTime = [](const QString& line) { return line.contains("the render ran out of time"); };
+    for (const auto& [body, pictureSize] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        size = pictureSize;
+        removeAll();
+        addWall(0, 100, shading(body));
+        addWall(12, 100, shading(body));
+        const QImage picture = render();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_THAT(log, testing::Contains(
+                             "Render warning: the render ran out of time: what was still to be shaded is left out"));
+        EXPECT_THAT(log, testing::Each(testing::Truly(isOutOfTime)));
+        EXPECT_EQ(warnings, log);
+    }
 }
 
 TEST_F(Renderer, NumbersThatAreNoneStayInTheirSamples)

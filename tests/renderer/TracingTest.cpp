@@ -38,6 +38,8 @@ TEST_F(Tracing, RaysKnowTheirDistanceDepthAndType)
 TEST_F(Tracing, FacingMirrorsEndHoweverManyRaysTheySend)
 {
     size = {1, 1};
+    // Under the sanitizers this one pixel takes about a minute, more than a render is given.
+    options.shadingTimeLimit = std::chrono::minutes(5);
     const QString mirror = "float i; Ci = 0.1; for (i = 0; i < %1; i += 1) Ci += trace(P, reflect(I, N));";
     addWall(0, 1000, shading(mirror.arg(1)));
     addWallBehind(mirror.arg(1));

@@ -179,18 +179,30 @@ TEST(Evaluator, StopsAnEndlessLoopAndSwitchesTheShaderOff)
     }
 }
 
-TEST(Evaluator, SwitchesOffTheShaderThatRunsWhenTheTimeIsUp)
+TEST(Evaluator, StopsWhenTheTimeIsUpAndBlamesOnlyAShaderThatWasRunning)
 {
-    struct : TestWorld {
-        bool isOutOfTime() override { return true; }
-    } world;
-    Patch patch;
-    // It would end well within the count.
-    const Shader& shader =
-        patch.attach(Role::Surface, "surface slow() { float i; for (i = 0; i < 1e5; i += 1) Ci += 1; }");
-    EXPECT_FALSE(patch.batch.run(Role::Surface, world));
-    EXPECT_TRUE(shader.hasRunAway());
-    EXPECT_THAT(world.warnings, ElementsAre("shader \"slow\" was stopped: the render ran out of time"));
+    // The shader would end well within the count.
+    const std::string slow = "surface slow() { float i; for (i = 0; i < 1e5; i += 1) Ci += 1; }";
+    struct Clock : TestWorld {
+        bool isOutOfTime() override { return ++looks > lookAtWhichTimeIsUp; }
+        int looks = 0;
+        int lookAtWhichTimeIsUp;
+    };
+    for (const int lookAtWhichTimeIsUp : {0, 1}) {
+        Clock world;
+        world.lookAtWhichTimeIsUp = lookAtWhichTimeIsUp;
+        Patch patch;
+        const Shader& shader = patch.attach(Role::Surface, slow);
+        EXPECT_FALSE(patch.batch.run(Role::Surface, world));
+        if (lookAtWhichTimeIsUp == 0) {
+            EXPECT_FALSE(shader.hasRunAway());
+            EXPECT_THAT(world.warnings,
+                        ElementsAre("the render ran out of time: what was still to be shaded is left out"));
+        } else {
+            EXPECT_TRUE(shader.hasRunAway());
+            EXPECT_THAT(world.warnings, ElementsAre("shader \"slow\" was stopped: the render ran out of time"));
+        }
+    }
 }
 
 TEST(Evaluator, StopsWhenCancelledWithoutBlamingTheShader)

@@ -62,6 +62,12 @@ bool Machine::runGuarded(const Block& block)
 {
     if (m_frame.shader->hasRunAway())
         return false;
+    // A run that traces rays may do little itself and still start a great many others, each too small to be stopped.
+    // None is to blame more than another.
+    if (m_world.isOutOfTime()) {
+        m_world.warn("the render ran out of time: what was still to be shaded is left out");
+        return false;
+    }
     try {
         run(block);
         return true;
