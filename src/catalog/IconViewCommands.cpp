@@ -5,6 +5,7 @@
 #include "catalog/KvShaderIconViewItem.h"
 #include "catalog/KvShaderItemView.h"
 #include "common/MessageBoxes.h"
+#include "compile/Compile.h"
 #include "editors/KvTinctorNameDlg.h"
 #include "editors/NameRules.h"
 
@@ -111,6 +112,9 @@ void KvShaderIconView::deleteShader()
                          .arg(shader->getName()));
         return;
     }
+    // Otherwise they would keep its category from being deleted once it looks empty.
+    for (const QString& file : filesWrittenBeside(*shader))
+        QFile::remove(file);
     takeShader(*shader);
     m_owner->OnChanged.fire(m_owner);
     refresh();

@@ -7,6 +7,7 @@
 #include "kvcore/KvApp.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 
@@ -15,6 +16,23 @@
 namespace {
 
 constexpr int widestAtFirst = 220;
+
+/// What keeps a folder from being removed, as the user is told it. Empty when there is nothing in it.
+QString whatIsLeftIn(const QString& path)
+{
+    constexpr int namedEntries = 8;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    if (entries.isEmpty())
+        return {};
+    QStringList names;
+    for (const QFileInfo& entry : entries.mid(0, namedEntries))
+        names << entry.fileName() + (entry.isDir() ? "/" : "");
+    QString list = names.join(", ");
+    if (entries.size() > namedEntries)
+        list += QString(" and %1 more").arg(entries.size() - namedEntries);
+    return QString("\n\nIt still holds %1.").arg(list);
+}
 
 } // namespace
 
@@ -100,7 +118,8 @@ void KvShaderFolderView::removeFolder()
     showCriticalWithCancel("Category Delete Error",
                            QString(R"(Cannot delete category "%1."  Please check if you have permissions to delete )"
                                    "this folder and the folder is empty.")
-                               .arg(folder->label));
+                                   .arg(folder->label) +
+                               whatIsLeftIn(folder->filePath));
 }
 
 void KvShaderFolderView::browseToFolder()

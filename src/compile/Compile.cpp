@@ -180,3 +180,20 @@ QString compileShaderFile(const QString& sourcePath, QString& errors)
         errors = QString("Compilation of shader %1 failed.").arg(KvFileIO::getBaseFileName(sourcePath));
     return {};
 }
+
+QStringList filesWrittenBeside(const KvShaderDefinition& definition)
+{
+    const KvRenderer* renderer = getRenderManRenderer();
+    const QString stem = definition.getFolderPath() + '/' + definition.getName();
+    QStringList files;
+    for (const TRootType part : {TRootType::None, TRootType::AtmosphereSub, TRootType::InteriorSub,
+                                 TRootType::ExteriorSub, TRootType::DisplacementSub}) {
+        const QString base = stem + partSuffix(part);
+        if (part != TRootType::None && QFile::exists(base + ".kvs"))
+            continue;
+        files << base + ".sl";
+        if (renderer)
+            files << base + '.' + renderer->getShaderExtension();
+    }
+    return files;
+}

@@ -38,3 +38,8 @@ void showCompileWarnings(const QString& messages);
 /// Has the renderer compile one ".sl" file. Returns the path of the compiled file, or an empty text when there is none
 /// that is up to date. `errors` receives the renderer's messages.
 [[nodiscard]] QString compileShaderFile(const QString& sourcePath, QString& errors);
+
+/// The files that compiling a shader writes beside its network file, there or not: the source and the compiled shader
+/// of each part that it can have. The renderer puts a compiled shader beside its source. A part whose name is that of
+/// another shader in the folder is left out, for those files are that shader's.
+[[nodiscard]] QStringList filesWrittenBeside(const KvShaderDefinition& definition);

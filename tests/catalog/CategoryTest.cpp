@@ -145,6 +145,36 @@ TEST_F(Categories, OnlyAnEmptyOneIsDeleted)
     EXPECT_THAT(catalog.categories().filter("Surface"), ElementsAre("Surface", "Surface/Metals"));
 }
 
+TEST_F(Categories, ACompiledShaderTakesWhatItsCompilesWroteAndTheErrorNamesWhatIsLeft)
+{
+    putShader("Surface/Metals/Steel");
+    putShader("Surface/Metals/Steel___interior");
+    load("Surface/Metals");
+    for (const char* name : {"Steel", "Steel___interior"})
+        catalog.iconMenu(name, "Compile Network");
+    const QDir metals(catalogFile("Surface/Metals"));
+    ASSERT_THAT(metals.entryList(QDir::Files), Contains("Steel.rso"));
+    for (const char* part : {"Steel___atmosphere.sl", "Steel___atmosphere.rso", "Steel___displacement.sl"})
+        putFile(metals.filePath(part), "written by an earlier compile");
+    putFile(metals.filePath("Steel.txt"), "the user's notes");
+
+    expectBox("Delete Shader", {}, "Yes");
+    catalog.iconMenu("Steel", "Delete Shader");
+    EXPECT_THAT(metals.entryList(QDir::Files, QDir::Name),
+                ElementsAre("Steel.txt", "Steel___interior.kvs", "Steel___interior.rso", "Steel___interior.sl"));
+
+    expectBox("Delete Shader", {}, "Yes");
+    catalog.iconMenu("Steel___interior", "Delete Shader");
+    expectBox("Remove Category", {}, "Yes");
+    expectBox("Category Delete Error", "the folder is empty.\n\nIt still holds Steel.txt.", "OK");
+    catalog.categoryMenu("Surface/Metals", "Delete Category");
+
+    QFile::remove(metals.filePath("Steel.txt"));
+    expectBox("Remove Category", {}, "Yes");
+    catalog.categoryMenu("Surface/Metals", "Delete Category");
+    EXPECT_FALSE(isOnDisk("Surface/Metals"));
+}
+
 TEST_F(Categories, TakeOnlyShadersOfTheirTypeFromOtherCategories)
 {
     putShader("Surface/Wood");
