@@ -140,7 +140,7 @@ void showCompileWarnings(const QString& messages)
 }
 
 bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,
-                          TShaderBlock*& errorBlock, TRootType rootType)
+                          TShaderBlock*& errorBlock, TRootType rootType, QString* errorText)
 {
     errorBlock = nullptr;
     const KvRenderer* renderer = getRenderManRenderer();
@@ -161,6 +161,8 @@ bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* librar
         message = "Exception occurred.";
     }
     showCritical("Shader Creation Error", message);
+    if (errorText)
+        *errorText = message;
     return false;
 }
 

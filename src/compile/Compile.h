@@ -30,10 +30,10 @@ protected:
 void showCompileWarnings(const QString& messages);
 
 /// Puts the renderer's guard in front of `source` and appends the RSL of the first root of that type, if there is one.
-/// A generation error is shown to the user, and `errorBlock` is then the block to blame, or null. Without a RenderMan
-/// renderer this fails silently.
+/// A generation error is shown to the user, and `errorBlock` is then the block to blame, or null; `errorText`, when
+/// given, receives what the user was shown. Without a RenderMan renderer this fails silently.
 [[nodiscard]] bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,
-                                        TShaderBlock*& errorBlock, TRootType rootType);
+                                        TShaderBlock*& errorBlock, TRootType rootType, QString* errorText = nullptr);
 
 /// Has the renderer compile one ".sl" file. Returns the path of the compiled file, or an empty text when there is none
 /// that is up to date. `errors` receives the renderer's messages.

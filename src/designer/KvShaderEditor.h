@@ -75,7 +75,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    /// What the log is told of a compile, besides the compiler's messages.
+    struct CompileRun {
+        QStringList generatedParts;
+        QString generationError;
+    };
+
+    [[nodiscard]] QString compileLog(const CompileRun& run, const QString& messages, bool compiled) const;
     void refreshRepository();
     /// The path of the picture, or an empty text when this render wrote none.
     QString renderToFile();
+
+    /// Only while a compile runs.
+    CompileRun* m_compileRun = nullptr;
 };

@@ -155,7 +155,7 @@ TEST_F(EditorFrame, CompilesTheCanvasAndShowsOnlyThatRunsCodeAndMessages)
         clickButton(designer->compileButton);
         EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
         EXPECT_EQ(designer->logView->toPlainText().trimmed(),
-                  "Clay___interior.sl:3: warning <b>\nClay.sl:3: warning <b>");
+                  "Clay___interior.sl:3: warning <b>\nClay.sl:3: warning <b>\nCompiled Clay___interior, Clay.");
         EXPECT_EQ(codeOf(TRootType::InteriorSub).count("volume Clay___interior"), 1);
     }
     EXPECT_TRUE(editor->isModified());
@@ -172,7 +172,7 @@ TEST_F(EditorFrame, CompilesWithoutAStoredValueThatIsNoDataAndSaysSoInTheLog)
     EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
     EXPECT_EQ(designer->logView->toPlainText().trimmed(),
               "Warning: the value of parameter \"Tint\" in shader Clay is not a colour such as new Color( 255, 255, "
-              "255 ), so its property is made without it.");
+              "255 ), so its property is made without it.\nCompiled Clay.");
 }
 
 TEST_F(EditorFrame, AVariableThatNoDialogWouldTakeIsToldInTheLog)
@@ -184,6 +184,34 @@ TEST_F(EditorFrame, AVariableThatNoDialogWouldTakeIsToldInTheLog)
     EXPECT_THAT(designer->logView->toPlainText().toStdString(),
                 testing::HasSubstr(R"(The parameter "Grain" of the shader "Clay" has the variable name "grain size")"));
     EXPECT_THAT(renderer->compiledSources, testing::IsEmpty());
+}
+
+TEST_F(EditorFrame, TheLogSaysWhatBecameOfEveryCompile)
+{
+    feed(place(std::make_unique<TRootBlock>("Clay___interior", TRootType::InteriorSub, "Interior", 100, 100)), {"1"});
+    const auto compile = [this] {
+        clickButton(designer->compileButton);
+        EXPECT_EQ(designer->notebook->currentPage(), designer->logPage);
+        return designer->logView->toPlainText().trimmed();
+    };
+    EXPECT_EQ(compile(), "Compiled Clay___interior, Clay.");
+
+    renderer->onCompile = [](const QString& path, QString& errors) {
+        errors = path + ":1: no good";
+        return path.endsWith("Clay.sl");
+    };
+    expectBox("Shader Compile Error", "Error compiling shader");
+    EXPECT_EQ(compile(), "Clay___interior.sl:1: no good");
+
+    TShaderBlock* culprit = feed(place(BuiltinId::Add, 300, 100), {"1", "2"});
+    feed(root, {feed(culprit, {culprit})});
+    renderer->onCompile = {};
+    expectBox("Shader Creation Error", culprit->caption);
+    expectBox("Shader Compile Error", "Error compiling shader");
+    const QString log = compile();
+    EXPECT_TRUE(culprit->errorText.startsWith("Recursive call")) << culprit->errorText;
+    EXPECT_EQ(log,
+              QString(R"(Clay.sl: not generated, at the block "%1": %2)").arg(culprit->caption, culprit->errorText));
 }
 
 TEST_F(EditorFrame, WarnsOfARendererThatDoesNotTakeRslAndCompilesAllTheSame)
