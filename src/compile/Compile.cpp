@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 /// The lines that let a source tell which renderer is compiling it.
@@ -198,4 +200,12 @@ QStringList filesWrittenBeside(const KvShaderDefinition& definition)
             files << base + '.' + renderer->getShaderExtension();
     }
     return files;
+}
+
+bool hasCompiledFiles(const KvShaderDefinition& definition)
+{
+    const QStringList beside = filesWrittenBeside(definition);
+    if (std::ranges::any_of(beside, [](const QString& file) { return QFile::exists(file); }))
+        return true;
+    return getRenderManRenderer() && QFile::exists(installedShaderFor(definition, definition.getName()).path);
 }

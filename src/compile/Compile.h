@@ -43,3 +43,6 @@ void showCompileWarnings(const QString& messages);
 /// of each part that it can have. The renderer puts a compiled shader beside its source. A part whose name is that of
 /// another shader in the folder is left out, for those files are that shader's.
 [[nodiscard]] QStringList filesWrittenBeside(const KvShaderDefinition& definition);
+
+/// Whether a compile has left files of the shader: beside its network, or its main part among the installed shaders.
+[[nodiscard]] bool hasCompiledFiles(const KvShaderDefinition& definition);

@@ -1,8 +1,12 @@
 #include "plugin/Actions.h"
 
 #include "catalog/ApplyTargets.h"
+#include "catalog/CatalogTree.h"
 #include "catalog/KvShaderItemView.h"
 #include "catalog/KvShaderNotebook.h"
+#include "common/MessageBoxes.h"
+#include "common/StandardFolders.h"
+#include "compile/Compile.h"
 #include "content/Installers.h"
 #include "designer/KvShaderDesignerLayout.h"
 #include "designer/KvShaderEditor.h"
@@ -15,6 +19,22 @@ KvShaderNotebook* currentNotebook()
 {
     const KvTinctorPlugIn* plugIn = KvTinctorPlugIn::instance;
     return plugIn && plugIn->currentPane ? plugIn->currentPane->notebook : nullptr;
+}
+
+/// What a compile of the user's version of an example left would otherwise go on standing in for the restored one.
+void recompileRestoredExamples(KvShaderNotebook& notebook)
+{
+    QString failures;
+    for (const ExampleFile& file : exampleFiles()) {
+        const QString path = getDataPath() + '/' + file.folder + '/' + file.fileName;
+        KvShaderDefinition* example = findDefinitionByPath(notebook.roots, path);
+        if (!example || !hasCompiledFiles(*example))
+            continue;
+        if (QString messages; !compileShaderNetwork(*example, example->getBlocks(), &notebook.blockLibrary, messages))
+            failures += messages.isEmpty() ? '\n' + example->getName() : messages;
+    }
+    if (!failures.isEmpty())
+        showCritical("Shader Compile Error", "Error compiling shader:" + failures);
 }
 
 } // namespace
@@ -45,4 +65,5 @@ void KvTCRestoreShaderNetworksAction::executeAction()
     // Otherwise networks would go on getting the blocks that have just been written over.
     KvShaderEditor::reloadSharedLibrary(notebook->blockLibrary);
     notebook->reloadCatalog();
+    recompileRestoredExamples(*notebook);
 }

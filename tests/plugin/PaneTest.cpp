@@ -6,6 +6,7 @@
 #include "designer/KvShaderEditor.h"
 #include "designer/KvShaderEditorClient.h"
 #include "editors/PlainTextEdit.h"
+#include "kvcore/KvApp.h"
 #include "kvcore/interface/KvMainWindow.h"
 #include "kvcore/interface/KvPaneDock.h"
 #include "kvcore/scene/KvScene.h"
@@ -145,6 +146,31 @@ TEST_F(Pane, RestoringTheExamplesSavesTheOpenNetworkAndReloadsTheCatalog)
     EXPECT_EQ(catalog.editor().definition, nullptr);
     EXPECT_THAT(catalog.icons(), testing::Not(Contains("Slate")));
     EXPECT_EQ(catalog.shader("Oak").findRootBlock()->x, 1234);
+}
+
+TEST_F(Pane, RestoredExamplesThatHadBeenCompiledAreCompiledAsShipped)
+{
+    KvNode* ball = kvScene->addNode(std::make_unique<KvNode>("Ball"));
+    ball->addShape(KvShapeKind::Sphere)->getMaterial()->select(true);
+    catalog.iconMenu("KvSimplePlastic", "Apply to Selected Surface(s)");
+    const QString installed = kvApp->getGeneratedShadersPath() + "/Tinctor/Surface/KvSimplePlastic.rso";
+    const QByteArray shipped = fileContent(installed);
+
+    catalog.clickIcon("KvSimplePlastic");
+    catalog.clickTab(1);
+    TShaderInput& color = *catalog.editor().client->mainRootBlock()->inputs.front();
+    color.disconnect();
+    color.constant = "color(1, 0, 0)";
+    catalog.editor().client->modified = true;
+    ASSERT_TRUE(catalog.editor().save());
+    ASSERT_TRUE(catalog.editor().compile());
+    ASSERT_NE(fileContent(installed), shipped);
+    catalog.clickTab(0);
+
+    chooseOption("Restore Default Examples");
+    EXPECT_EQ(fileContent(installed), shipped);
+    EXPECT_FALSE(QFile::exists(kvApp->getGeneratedShadersPath() + "/Tinctor/Surface/KvPower.rso"))
+        << "what had not been compiled stays as it was shipped";
 }
 
 TEST_F(Pane, ResetShaderActsForTheTypeOnShowAlsoAfterAReload)
