@@ -71,6 +71,11 @@ void Artist::await(const QString& thing)
     waitUntil(thing, [&] { return m_sight.contains(thing); });
 }
 
+void Artist::awaitGone(const QString& thing)
+{
+    waitUntil("the end of " + thing, [&] { return !m_sight.contains(thing); });
+}
+
 void Artist::awaitState(const QString& thing, const QString& state)
 {
     awaitState(thing, state, [&](const QString& shown) { return shown == state; });

@@ -20,6 +20,7 @@ public:
     void quitHalvane();
 
     void await(const QString& thing);
+    void awaitGone(const QString& thing);
     void awaitState(const QString& thing, const QString& state);
     void awaitState(const QString& thing, const QString& description, const std::function<bool(QString)>& holds);
 

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <unistd.h>
@@ -69,6 +70,8 @@ private:
             add("label " + label->text(), widget, middle); // Tells a failed test what a message box said.
         else if (const auto* field = qobject_cast<QLineEdit*>(&widget))
             add("field", widget, middle, field->text());
+        else if (const auto* text = qobject_cast<QTextEdit*>(&widget))
+            add("text " + widget.objectName(), widget, middle, text->toPlainText());
         else if (const auto* menu = qobject_cast<QMenu*>(&widget))
             addEntries(*menu);
         else if (const auto* menuBar = qobject_cast<QMenuBar*>(&widget))
