@@ -6,6 +6,7 @@
 #include "catalog/KvShaderItemView.h"
 #include "common/MessageBoxes.h"
 #include "compile/Compile.h"
+#include "designer/KvShaderEditor.h"
 #include "editors/KvTinctorNameDlg.h"
 #include "editors/NameRules.h"
 
@@ -19,44 +20,38 @@ void doRenameWarning(const QString& name)
                  QString(R"(The shader name "%1" is invalid! Please use a different name)").arg(name));
 }
 
-void reportSaveError(const KvShaderDefinition& shader)
-{
-    showCritical("Save Error", QString("Cannot save shader to %1").arg(shader.getFolderPath()));
-}
-
 /// Asks until the shader has been renamed, or the user gives up.
 bool askAndRename(KvShaderDefinition& shader)
 {
-    while (true) {
-        const QString name =
-            getName(QString("Rename Shader (%1)").arg(shader.getName()), "Enter new name of shader:", shader.getName());
-        if (name.isEmpty())
-            return false;
-        if (!isValidIdentifier(name, true))
-            doRenameWarning(name);
-        else if (shader.rename(name))
-            return true;
-    }
+    const auto rename = [&](const QString& name) {
+        if (isValidIdentifier(name, true))
+            return shader.rename(name);
+        doRenameWarning(name);
+        return false;
+    };
+    return !getAcceptedName(QString("Rename Shader (%1)").arg(shader.getName()),
+                            "Enter new name of shader:", shader.getName(), rename)
+                .isEmpty();
 }
 
 /// Asks for the name of a copy until one is free, and gives its path; empty when the user gives up.
 QString askForCopyPath(const KvShaderDefinition& shader)
 {
-    while (true) {
-        const QString name = getName(QString("Duplicate Shader (%1)").arg(shader.getName()),
-                                     "New shader name:", QString("%1 Copy").arg(shader.getName()));
-        if (name.isEmpty())
-            return {};
-        QString path = networkFilePath(shader.getFolderPath(), name);
+    const auto isFree = [&](const QString& name) {
         if (!isCatalogEntryName(name)) {
             doRenameWarning(name);
-        } else if (QFile::exists(path)) {
+            return false;
+        }
+        if (QFile::exists(networkFilePath(shader.getFolderPath(), name))) {
             showCritical("Shader Creation Error",
                          QString(R"(The shader named "%1" already exists! Please choose another name.)").arg(name));
-        } else {
-            return path;
+            return false;
         }
-    }
+        return true;
+    };
+    const QString name = getAcceptedName(QString("Duplicate Shader (%1)").arg(shader.getName()),
+                                         "New shader name:", QString("%1 Copy").arg(shader.getName()), isFree);
+    return name.isEmpty() ? QString() : networkFilePath(shader.getFolderPath(), name);
 }
 
 } // namespace
@@ -77,7 +72,7 @@ void KvShaderIconView::renameShader()
     refresh();
     emit iconItemClicked(m_currentItem);
     if (!shader->saveNetwork())
-        reportSaveError(*shader);
+        KvShaderEditor::reportFailedSave(*shader);
     m_owner->OnChanged.fire(m_owner);
 }
 
@@ -89,7 +84,7 @@ void KvShaderIconView::duplicateShader()
         return;
     KvShaderDefinition* copy = shader->copyTo(path);
     if (!copy) {
-        reportSaveError(*shader);
+        KvShaderEditor::reportFailedSave(*shader);
         return;
     }
     copy->label = copy->getName();

@@ -7,6 +7,7 @@
 #include "common/StandardFolders.h"
 #include "compile/Compile.h"
 #include "editors/KvNameBlockDlg.h"
+#include "editors/KvTinctorNameDlg.h"
 #include "kvcore/KvApp.h"
 #include "kvcore/scene/KvScene.h"
 #include "scene/NodeShaders.h"
@@ -72,14 +73,22 @@ void reset(const Request& request)
     }
 }
 
+/// Each question after the first offers the name that was refused.
 NewVolumeCamera askForUnusedCameraName(const KvShaderDefinition& shader)
 {
-    NewVolumeCamera camera = KvShaderNotebook::getNewCameraName(proposeNodeName(shader));
-    while (!camera.name.isEmpty() && kvScene->findNode(camera.name)) {
+    NewVolumeCamera camera;
+    const auto ask = [&](const QString& refused) {
+        camera = KvShaderNotebook::getNewCameraName(refused.isEmpty() ? proposeNodeName(shader) : refused);
+        return camera.name;
+    };
+    const auto isUnused = [](const QString& name) {
+        if (!kvScene->findNode(name))
+            return true;
         showCritical("Shader Execution Error",
                      "A node with the name you chose already exists, please choose another name.");
-        camera = KvShaderNotebook::getNewCameraName(camera.name);
-    }
+        return false;
+    };
+    camera.name = askUntilAccepted(ask, isUnused);
     return camera;
 }
 

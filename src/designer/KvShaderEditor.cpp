@@ -178,6 +178,11 @@ bool KvShaderEditor::save()
     }
     std::swap(definition->getBlocks(), network);
     definition->setThumbnailData(storedThumbnail);
-    showCritical("Save Error", QString("Cannot save shader to %1").arg(definition->getFolderPath()));
+    reportFailedSave(*definition);
     return false;
+}
+
+void KvShaderEditor::reportFailedSave(const KvShaderDefinition& shader)
+{
+    showCritical("Save Error", QString("Cannot save shader to %1").arg(shader.getFolderPath()));
 }

@@ -40,6 +40,9 @@ public:
     /// Lets the scroll bars reach every block at the canvas's zoom, with room beyond the network for new ones.
     void updateScrollRanges();
 
+    /// Tells the user that a shader's network file could not be written.
+    static void reportFailedSave(const KvShaderDefinition& shader);
+
     KvShaderDefinition* definition;
     TUserBlockList* library;
     TListView* repository;

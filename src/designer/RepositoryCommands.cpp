@@ -38,11 +38,8 @@ struct NamePrompt {
 QString askForBlockName(const NamePrompt& prompt, const TUserBlockList* library,
                         const std::function<bool(const QString&)>& take)
 {
-    QString name;
-    do {
-        name = getName(prompt.title, prompt.label, prompt.proposal);
-    } while (!name.isEmpty() && !(checkNewBlockName(name, library) && take(name)));
-    return name;
+    return getAcceptedName(prompt.title, prompt.label, prompt.proposal,
+                           [&](const QString& name) { return checkNewBlockName(name, library) && take(name); });
 }
 
 void reportFailedSave(const QString& path)

@@ -29,3 +29,21 @@ QString getName(const QString& title, const QString& label, const QString& defau
     const bool named = dialog.exec() == QDialog::Accepted && !dialog.m_name->text().isEmpty();
     return named ? dialog.m_name->text() : QString();
 }
+
+QString askUntilAccepted(const std::function<QString(const QString& refused)>& ask,
+                         const std::function<bool(const QString& answer)>& accept)
+{
+    QString refused;
+    while (true) {
+        QString answer = ask(refused);
+        if (answer.isEmpty() || accept(answer))
+            return answer;
+        refused = answer;
+    }
+}
+
+QString getAcceptedName(const QString& title, const QString& label, const QString& defaultText,
+                        const std::function<bool(const QString& name)>& accept)
+{
+    return askUntilAccepted([&](const QString& /*refused*/) { return getName(title, label, defaultText); }, accept);
+}
