@@ -5,6 +5,8 @@
 #include "designer/KvShaderEditor.h"
 #include "designer/KvShaderEditorClient.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 QString partName(const KvShaderDefinition& definition, TRootType rootType)
@@ -53,8 +55,8 @@ bool KvShaderEditor::compile()
     QString messages;
     CompileRun run;
     m_compileRun = &run;
+    const auto endOfRun = qScopeGuard([this] { m_compileRun = nullptr; });
     const bool compiled = compileShaderNetwork(*definition, client->blocks, library, messages, this);
-    m_compileRun = nullptr;
     OnCompileLog.fire(this, compileLog(run, messages, compiled));
     if (!compiled)
         showCritical("Shader Compile Error", "Error compiling shader");
