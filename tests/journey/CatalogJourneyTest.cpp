@@ -28,6 +28,12 @@ void awaitYellow(Artist& artist, const QString& surface)
     awaitHue(artist, surface, 45, 65);
 }
 
+/// While a dialog is open only that is in sight, so this waits until every one has closed.
+void awaitCatalog(Artist& artist)
+{
+    artist.await("button New Shader...");
+}
+
 /// Gives an input of the open designer a constant, cutting the wire that feeds it first.
 void setConstant(Artist& artist, const QString& input, const QString& name, const QString& constant, bool wired)
 {
@@ -53,14 +59,16 @@ TEST(CatalogJourney, ACompiledShaderAndThenItsCategoryAreDeleted)
     setConstant(artist, "Steel.Ci", "Ci", "color(0.5, 0.5, 0.5)", false);
     artist.click("button OK");
     artist.click("button Save and Compile");
-    artist.awaitGone("window Tinctor : Designer (Steel)");
+    awaitCatalog(artist);
     ASSERT_TRUE(QFile::exists(catalogFile("Surface/Metals/Steel.sl")));
 
     artist.choose("item Steel", {"Delete Shader"});
     artist.click("button Yes");
+    awaitCatalog(artist);
     artist.awaitGone("item Steel");
     artist.choose("item Metals", {"Delete Category"});
     artist.click("button Yes");
+    awaitCatalog(artist);
     artist.awaitGone("item Metals");
     EXPECT_FALSE(QDir(catalogFile("Surface/Metals")).exists());
     artist.quitHalvane();
@@ -111,6 +119,6 @@ TEST(CatalogJourney, TheLogSaysWhyACompileFailedAndThatTheNextOneWorked)
     artist.awaitState("text ShaderDesignerLog", "Compiled Clay.");
     artist.click("button OK");
     artist.click("button Save and Compile");
-    artist.awaitGone("window Tinctor : Designer (Clay)");
+    awaitCatalog(artist);
     artist.quitHalvane();
 }
