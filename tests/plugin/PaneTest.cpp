@@ -16,6 +16,7 @@
 #include "plugin/Module.h"
 #include "support/CatalogDriver.h"
 #include "support/Dialogs.h"
+#include "support/FakeRenderer.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 
@@ -171,6 +172,14 @@ TEST_F(Pane, RestoredExamplesThatHadBeenCompiledAreCompiledAsShipped)
     EXPECT_EQ(fileContent(installed), shipped);
     EXPECT_FALSE(QFile::exists(kvApp->getGeneratedShadersPath() + "/Tinctor/Surface/KvPower.rso"))
         << "what had not been compiled stays as it was shipped";
+
+    const ActiveFakeRenderer failing;
+    failing->onCompile = [](const QString& path, QString& errors) {
+        errors = "cannot compile " + QFileInfo(path).fileName();
+        return false;
+    };
+    expectBox("Shader Compile Error", "Error compiling shader:\ncannot compile KvSimplePlastic.sl");
+    chooseOption("Restore Default Examples");
 }
 
 TEST_F(Pane, ResetShaderActsForTheTypeOnShowAlsoAfterAReload)
