@@ -20,7 +20,7 @@
 
 namespace {
 
-/// Fills a draft with the colour of the first surface, except that black takes it until it is stopped. Its full
+/// Fills a draft with the colour of the first surface, except that black holds it until it is stopped. Its full
 /// renders are yellow. It warns of blue.
 class FlatRenderer : public FakeRenderer {
 public:
@@ -36,6 +36,7 @@ public:
             stuck = true;
             while (!stop.stop_requested())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stuck = false;
             return {};
         }
         QImage picture(size, QImage::Format_RGB32);
@@ -96,6 +97,14 @@ TEST_F(Viewport, FollowsChangesAndNeverWaitsForASlowDraft)
     renderer.stuck = false;
     paint(Qt::black);
     EXPECT_TRUE(QTest::qWaitFor([this] { return renderer.stuck.load(); }, 30'000)) << "the window is closed meanwhile";
+}
+
+TEST_F(Viewport, IsDoneWithARendererThatIsTakenAwayMidDraft)
+{
+    paint(Qt::black);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return renderer.stuck.load(); }, 30'000));
+    const std::unique_ptr<KvRenderer> removed = kvApp->getRenderMgr()->removeRenderer(&renderer);
+    EXPECT_FALSE(renderer.stuck) << "the draft still runs on a renderer that its owner may delete";
 }
 
 TEST_F(Viewport, ShowsAFullRenderUntilTheSceneChanges)

@@ -19,6 +19,7 @@ std::unique_ptr<KvRenderer> KvRenderMgr::removeRenderer(KvRenderer* renderer)
         std::ranges::find(m_renderers, renderer, [](const Entry& entry) { return entry.renderer.get(); });
     if (found == m_renderers.end())
         return nullptr;
+    emit rendererRemoving(renderer);
     std::unique_ptr<KvRenderer> removed = std::move(found->renderer);
     m_renderers.erase(found);
     removed->setParent(nullptr);

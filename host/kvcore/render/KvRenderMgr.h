@@ -35,6 +35,8 @@ public:
 
 signals:
     void rendererAdded(KvRenderer* renderer);
+    /// Whoever renders with it on another thread has to be done with it on return.
+    void rendererRemoving(KvRenderer* renderer);
 
 private:
     friend class KvRenderer;

@@ -26,6 +26,7 @@ KvDraftPicture::KvDraftPicture(Kv3DViewport& view) : m_view(view)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &KvDraftPicture::onTimeout);
+    connect(kvApp->getRenderMgr(), &KvRenderMgr::rendererRemoving, this, &KvDraftPicture::onRendererRemoving);
 }
 
 KvDraftPicture::~KvDraftPicture()
@@ -61,6 +62,15 @@ void KvDraftPicture::onTimeout()
         m_timer.start(patienceMs); // it waits in a dialog, and would be blamed for a render-time script that fails
     else if (m_view.isVisible() && !m_view.size().isEmpty())
         beginRender();
+}
+
+void KvDraftPicture::onRendererRemoving(const KvRenderer* renderer)
+{
+    if (renderer != m_renderer)
+        return;
+    m_worker = {};
+    m_superseded = true;
+    endRender();
 }
 
 void KvDraftPicture::beginRender()

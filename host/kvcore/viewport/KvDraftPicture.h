@@ -39,6 +39,8 @@ signals:
 
 private:
     void onTimeout();
+    /// Waits for the pass that uses the renderer, and shows nothing of it.
+    void onRendererRemoving(const KvRenderer* renderer);
     void beginRender();
     void startPass(double scale);
     void finishPass(const QImage& image, const QStringList& warnings, double scale);
