@@ -5,6 +5,7 @@
 #include "catalog/TMyTextDrag.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
+#include "compile/Compile.h"
 #include "definitions/KvShaderDefinition.h"
 #include "kvcore/KvFileIO.h"
 
@@ -45,6 +46,9 @@ void copyShader(const ShaderDrop& drop)
 
 void moveShader(const ShaderDrop& drop)
 {
+    // The next compile writes them anew in the target category; left behind, they would keep this one from being
+    // deleted once it looks empty.
+    const QStringList written = filesWrittenBeside(drop.shader);
     if (!copyFile(drop.shader.filePath, drop.targetPath, true)) {
         reportCopyError();
         return;
@@ -56,6 +60,7 @@ void moveShader(const ShaderDrop& drop)
                                               .arg(drop.shader.getName()));
         return;
     }
+    removeFiles(written);
     drop.target.addChild(drop.source.takeShader(drop.shader))->filePath = drop.targetPath;
 }
 

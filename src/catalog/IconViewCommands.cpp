@@ -4,6 +4,7 @@
 #include "catalog/KvShaderIconView.h"
 #include "catalog/KvShaderIconViewItem.h"
 #include "catalog/KvShaderItemView.h"
+#include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
 #include "compile/Compile.h"
 #include "designer/KvShaderEditor.h"
@@ -24,10 +25,16 @@ void doRenameWarning(const QString& name)
 bool askAndRename(KvShaderDefinition& shader)
 {
     const auto rename = [&](const QString& name) {
-        if (isValidIdentifier(name, true))
-            return shader.rename(name);
-        doRenameWarning(name);
-        return false;
+        if (!isValidIdentifier(name, true)) {
+            doRenameWarning(name);
+            return false;
+        }
+        // What the compiles wrote under the old name would keep the category from being deleted once it looks empty.
+        const QStringList written = filesWrittenBeside(shader);
+        if (!shader.rename(name))
+            return false;
+        removeFiles(written);
+        return true;
     };
     return !getAcceptedName(QString("Rename Shader (%1)").arg(shader.getName()),
                             "Enter new name of shader:", shader.getName(), rename)
@@ -108,8 +115,7 @@ void KvShaderIconView::deleteShader()
         return;
     }
     // Otherwise they would keep its category from being deleted once it looks empty.
-    for (const QString& file : filesWrittenBeside(*shader))
-        QFile::remove(file);
+    removeFiles(filesWrittenBeside(*shader));
     takeShader(*shader);
     m_owner->OnChanged.fire(m_owner);
     refresh();

@@ -39,3 +39,9 @@ bool copyFile(const QString& source, const QString& target, bool keepExisting)
     const std::optional<QByteArray> content = readFile(source);
     return content && writeFile(target, *content);
 }
+
+void removeFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QFile::remove(path);
+}

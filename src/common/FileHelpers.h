@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,3 +21,6 @@ bool makePath(const QString& path);
 
 /// Copies a file, replacing the target atomically. With `keepExisting`, a target that exists is a failure.
 [[nodiscard]] bool copyFile(const QString& source, const QString& target, bool keepExisting);
+
+/// Removes those that exist, as far as it can.
+void removeFiles(const QStringList& paths);

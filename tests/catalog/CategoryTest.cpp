@@ -175,6 +175,28 @@ TEST_F(Categories, ACompiledShaderTakesWhatItsCompilesWroteAndTheErrorNamesWhatI
     EXPECT_FALSE(isOnDisk("Surface/Metals"));
 }
 
+TEST_F(Categories, ARenamedOrMovedShaderLeavesNothingOfItsCompilesBehind)
+{
+    putShader("Surface/Metals/Steel");
+    putShader("Surface/Metals/Tin");
+    QDir().mkpath(catalogFile("Surface/Alloys"));
+    load("Surface/Metals");
+    for (const char* name : {"Steel", "Tin"})
+        catalog.iconMenu(name, "Compile Network");
+
+    expectNamePrompt("Rename Shader (Steel)", "Iron");
+    catalog.iconMenu("Steel", "Rename Shader...");
+    ASSERT_TRUE(catalog.dragToCategory("Tin", "Surface/Alloys"));
+    EXPECT_THAT(QDir(catalogFile("Surface/Metals")).entryList(QDir::Files), ElementsAre("Iron.kvs"));
+    EXPECT_THAT(QDir(catalogFile("Surface/Alloys")).entryList(QDir::Files), ElementsAre("Tin.kvs"));
+
+    expectBox("Delete Shader", {}, "Yes");
+    catalog.iconMenu("Iron", "Delete Shader");
+    expectBox("Remove Category", {}, "Yes");
+    catalog.categoryMenu("Surface/Metals", "Delete Category");
+    EXPECT_FALSE(isOnDisk("Surface/Metals"));
+}
+
 TEST_F(Categories, TakeOnlyShadersOfTheirTypeFromOtherCategories)
 {
     putShader("Surface/Wood");
