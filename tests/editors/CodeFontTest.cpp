@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -60,6 +60,15 @@ TEST(CodeFont, IsFixedPitchEvenWhereMonospaceNamesAProportionalFace)
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
     EXPECT_THAT(output.toStdString(), testing::HasSubstr("[  PASSED  ] 1 test."));
+}
+
+// Texts are measured in the faces that a bare system gives, whatever else this machine has installed.
+TEST(CodeFont, TestsSeeTheFacesOfABareSystem)
+{
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
+    PlainTextEdit field;
+    field.useCodeFont();
+    EXPECT_EQ(QFontInfo(field.font()).family(), "DejaVu Sans Mono");
 }
 
 } // namespace

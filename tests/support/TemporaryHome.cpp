@@ -11,8 +11,8 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-/// The faces that the package list installs, and no others that the machine may have, so that texts are measured
-/// alike everywhere.
+/// The faces that the package list installs and no others that the machine may have, so that texts are measured alike
+/// everywhere. The system's own rules still say which of them stands for which family, as they do for a user.
 QByteArray pinnedFonts(const QString& cacheFolder)
 {
     return R"(<?xml version="1.0"?>
@@ -23,9 +23,15 @@ QByteArray pinnedFonts(const QString& cacheFolder)
   <cachedir>)" +
            cacheFolder.toUtf8() +
            R"(</cachedir>
-  <alias binding="strong"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
-  <alias binding="strong"><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
-  <alias binding="strong"><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <selectfont>
+    <rejectfont><glob>*</glob></rejectfont>
+    <acceptfont>
+      <glob>*/DejaVuSans.ttf</glob><glob>*/DejaVuSans-Bold.ttf</glob>
+      <glob>*/DejaVuSansMono.ttf</glob><glob>*/DejaVuSansMono-Bold.ttf</glob>
+      <glob>*/DejaVuSerif.ttf</glob><glob>*/DejaVuSerif-Bold.ttf</glob>
+    </acceptfont>
+  </selectfont>
 </fontconfig>
 )";
 }
