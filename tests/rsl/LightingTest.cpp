@@ -28,11 +28,14 @@ TEST(Lighting, StandardModelsFollowTheirFormulas)
     world.addLight("light glow() { Cl = 0.25; }");
     EXPECT_THAT(redOf("Ci = ambient();", world), Each(0.25F));
     EXPECT_THAT(redOf("Ci = diffuse(N);", world), Each(FloatNear(0.8F, 1e-5F)));
-    // The half-way vector's cosine is the root of 0.9.
-    EXPECT_THAT(redOf("Ci = specular(N, N, 0.25);", world), Each(FloatNear(0.81F, 1e-5F)));
-    EXPECT_THAT(redOf("Ci = phong(N, N, 2);", world), Each(FloatNear(0.64F, 1e-5F)));
+    // The half-way vector's cosine is the root of 0.9, so a highlight is 0.9 to half its exponent: 8 / roughness for
+    // the renderers' own model, 1 / roughness for the standard one.
+    const float highlight = std::pow(0.9F, 16);
+    EXPECT_THAT(redOf("Ci = specular(N, N, 0.25);", world), Each(FloatNear(highlight, 1e-5F)));
     EXPECT_THAT(redOf("illuminance(P, N, PI / 2) Ci += Cl * specularbrdf(normalize(L), N, N, 0.25);", world),
-                Each(FloatNear(0.81F, 1e-5F)));
+                Each(FloatNear(highlight, 1e-5F)));
+    EXPECT_THAT(redOf("Ci = specularstd(N, N, 0.25);", world), Each(FloatNear(0.81F, 1e-5F)));
+    EXPECT_THAT(redOf("Ci = phong(N, N, 2);", world), Each(FloatNear(0.64F, 1e-5F)));
     EXPECT_THAT(redOf("illuminance(P) Ci += Cl;", world), Each(101));
     EXPECT_THAT(redOf("illuminance(P, N, 0.6) Ci += Cl;", world), Each(0));
 }

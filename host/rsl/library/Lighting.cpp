@@ -192,12 +192,20 @@ float lobe(float cosine, float exponent)
     return cosine > 0 ? std::pow(std::min(cosine, 1.0F), exponent) : 0;
 }
 
-float highlight(vec3 toLight, vec3 normal, vec3 toViewer, float roughness)
+/// How sharp a highlight of a roughness is: the power of the half-way vector's cosine is `sharpness / roughness`.
+enum class Sharpness {
+    Standard = 1, ///< the standard's own formula, which `specularstd` keeps
+    Renderer = 8, ///< what the renderers that artists finish with show for `specular` and `specularbrdf`
+};
+
+float highlight(vec3 toLight, vec3 normal, vec3 toViewer, float roughness, Sharpness sharpness = Sharpness::Renderer)
 {
     constexpr float smoothest = 1e-6F;
-    return lobe(glm::dot(normal, unit(toLight + toViewer)), 1 / std::max(roughness, smoothest));
+    const auto exponent = static_cast<float>(sharpness) / std::max(roughness, smoothest);
+    return lobe(glm::dot(normal, unit(toLight + toViewer)), exponent);
 }
 
+template <Sharpness sharpness>
 void specular(Machine& machine, const Instruction& instruction)
 {
     const Reader<vec3> normal(machine, instruction.arguments[0]);
@@ -205,7 +213,7 @@ void specular(Machine& machine, const Instruction& instruction)
     const Reader<float> roughness(machine, instruction.arguments[2]);
     sumLights(machine, instruction, false, "__nonspecular", [&](vec3 toLight, int lane) {
         const bool faces = glm::dot(toLight, normal[lane]) > 0;
-        return faces ? highlight(toLight, unit(normal[lane]), unit(toViewer[lane]), roughness[lane]) : 0;
+        return faces ? highlight(toLight, unit(normal[lane]), unit(toViewer[lane]), roughness[lane], sharpness) : 0;
     });
 }
 
@@ -231,8 +239,8 @@ void addLighting(Library& library)
 
     library.add("color ambient()", ambient, Varies | RunsLights);
     library.add("color diffuse(normal)", diffuse, Varies | RunsLights);
-    library.add("color specular(normal, vector, float)", specular, Varies | RunsLights);
-    library.add("color specularstd(normal, vector, float)", specular, Varies | RunsLights);
+    library.add("color specular(normal, vector, float)", specular<Sharpness::Renderer>, Varies | RunsLights);
+    library.add("color specularstd(normal, vector, float)", specular<Sharpness::Standard>, Varies | RunsLights);
     library.add("color phong(normal, vector, float)", phong, Varies | RunsLights);
     library.add("color specularbrdf(vector, normal, vector, float)",
                 pure<workOfLight>([](vec3 toLight, vec3 normal, vec3 toViewer, float roughness) {
