@@ -1,9 +1,10 @@
 #include "rsl/Preprocessor.h"
 
-#include <QDeadlineTimer>
+#include "rsl/PreprocessorLibrary.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace rsl {
 
@@ -11,38 +12,62 @@ namespace {
 
 // A few lines of macros or of includes can expand without end.
 constexpr int timeLimitMs = 10'000;
-constexpr int pollIntervalMs = 50;
 constexpr int outputLimit = 16 << 20;
 constexpr size_t mostErrors = 20;
 
-/// The text without the marks that some editors put at its ends, on which mcpp would trip.
-std::optional<QByteArray> readSource(const QString& path)
+/// A source's text without the marks that some editors put at its ends, on which mcpp would trip.
+struct SourceText {
+    QByteArray text;
+    bool hadMarks = false;
+};
+
+std::optional<SourceText> readSource(const QString& path)
 {
     constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
     constexpr char endOfFileMark = '\x1A';
     QFile file(path);
     if (!QFileInfo(file).isFile() || file.size() > outputLimit || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray text = file.readAll();
-    if (text.startsWith(byteOrderMark))
-        text.remove(0, sizeof byteOrderMark - 1);
-    if (text.endsWith(endOfFileMark))
-        text.chop(1);
-    return text;
+    SourceText source{file.readAll()};
+    if (source.text.startsWith(byteOrderMark)) {
+        source.text.remove(0, sizeof byteOrderMark - 1);
+        source.hadMarks = true;
+    }
+    if (source.text.endsWith(endOfFileMark)) {
+        source.text.chop(1);
+        source.hadMarks = true;
+    }
+    return source;
 }
 
-QStringList argumentsFor(const PreprocessorOptions& options)
+QByteArrayList argumentsFor(const QStringList& includeFolders, const PreprocessorOptions& options, const QString& input)
 {
-    // C99 for its comments; no warnings, source lines, system macros or system include folders.
-    QStringList arguments{"-V199901L", "-W0", "-j", "-N", "-I-"};
+    // C99 for its comments; no warnings, source lines, system macros or system include folders; and no multi-byte
+    // characters, whatever the locale.
+    QByteArrayList arguments{"-e", "C", "-V199901L", "-W0", "-j", "-N", "-I-"};
     for (const QString& define : options.defines)
-        arguments << "-D" << define;
-    for (const QString& folder : options.includeFolders)
-        arguments << "-I" << QFileInfo(folder).absoluteFilePath();
+        arguments << "-D" << define.toLocal8Bit();
+    for (const QString& folder : includeFolders)
+        arguments << "-I" << QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+    // An absolute path, which no option begins like.
+    arguments << QFile::encodeName(input);
     return arguments;
 }
 
-void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
+/// The file that mcpp read, as the first line of its output names it: mcpp resolves links and dots.
+QByteArray nameOfInput(const QByteArray& output, const QString& input)
+{
+    constexpr char first[] = "#line 1 \"";
+    if (output.startsWith(first)) {
+        const qsizetype end = output.indexOf("\"\n");
+        if (end > 0)
+            return output.mid(sizeof first - 1, end - sizeof first + 1);
+    }
+    return QFile::encodeName(input);
+}
+
+void addErrors(const QByteArray& messages, const QByteArray& inputName, const QString& sourcePath,
+               Diagnostics& diagnostics)
 {
     // Compiling the pattern would cost more than compiling most shaders.
     if (messages.isEmpty())
@@ -51,8 +76,9 @@ void addErrors(const QByteArray& messages, Diagnostics& diagnostics)
     auto matches = pattern.globalMatch(QString::fromUtf8(messages));
     for (size_t count = 0; count < mostErrors && matches.hasNext(); ++count) {
         const auto match = matches.next();
-        diagnostics.push_back({match.captured(1).toStdString(), std::max(1, match.captured(2).toInt()),
-                               match.captured(3).trimmed().toStdString()});
+        const QString path = match.captured(1).toUtf8() == inputName ? sourcePath : match.captured(1);
+        diagnostics.push_back(
+            {path.toStdString(), std::max(1, match.captured(2).toInt()), match.captured(3).trimmed().toStdString()});
     }
 }
 
@@ -79,22 +105,10 @@ QByteArray withFullPaths(const QByteArray& output)
     return result;
 }
 
-/// False when the process had to be killed.
-bool runToEnd(QProcess& process, QByteArray& output, QByteArray& messages)
+bool write(const QString& path, const QByteArray& contents)
 {
-    const QDeadlineTimer deadline(timeLimitMs);
-    for (bool running = true; running;) {
-        process.waitForFinished(pollIntervalMs);
-        running = process.state() != QProcess::NotRunning;
-        output += process.readAllStandardOutput();
-        messages += process.readAllStandardError();
-        if (running && (deadline.hasExpired() || output.size() + messages.size() > outputLimit)) {
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-    }
-    return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush();
 }
 
 } // namespace
@@ -107,35 +121,36 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
         return std::nullopt;
     };
     const QFileInfo source(sourcePath);
-    const std::optional<QByteArray> text = readSource(sourcePath);
+    const std::optional<SourceText> text = readSource(sourcePath);
     if (!text)
         return failure("cannot read the source");
 
-    QProcess process;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(source.absolutePath());
-    process.start("mcpp", argumentsFor(options));
-    if (!process.waitForStarted())
-        return failure("cannot start the preprocessor, mcpp");
-    process.write(*text);
-    process.closeWriteChannel();
+    // mcpp reads the file itself. A source with marks it reads as a copy without them, alone in a folder, and the
+    // source's folder is searched next, so that the includes beside the source are still found.
+    const QString absolutePath = source.absoluteFilePath();
+    QString input = absolutePath;
+    QStringList includeFolders = options.includeFolders;
+    std::optional<QTemporaryDir> copyFolder;
+    if (text->hadMarks) {
+        copyFolder.emplace();
+        input = copyFolder->filePath(source.fileName());
+        if (!copyFolder->isValid() || !write(input, text->text))
+            return failure("cannot copy the source for the preprocessor");
+        includeFolders.prepend(source.absolutePath());
+    }
 
-    QByteArray output;
-    QByteArray messages;
-    if (!runToEnd(process, output, messages))
+    const PreprocessorRun run =
+        runPreprocessor(argumentsFor(includeFolders, options, input), QDeadlineTimer(timeLimitMs), outputLimit);
+    if (!run.finished)
         return failure("the source's macros or includes expand without end");
-    for (QByteArray* written : {&output, &messages})
-        written->replace("<stdin>", source.absoluteFilePath().toUtf8());
 
-    // Its exit code alone will not do: that is the number of errors, in eight bits.
+    const QByteArray inputName = nameOfInput(run.output, input);
     const size_t before = diagnostics.size();
-    addErrors(messages, diagnostics);
+    addErrors(run.messages, inputName, absolutePath, diagnostics);
     if (diagnostics.size() > before)
         return std::nullopt;
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return failure("the preprocessor failed");
+    // Both in "#line" and where __FILE__ stood.
+    const QByteArray output = QByteArray(run.output).replace('"' + inputName + '"', '"' + absolutePath.toUtf8() + '"');
     return withFullPaths(output).toStdString();
 }
 

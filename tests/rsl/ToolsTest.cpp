@@ -3,6 +3,7 @@
 #include "kvcore/KvApp.h"
 #include "support/Files.h"
 #include "support/Printers.h"
+#include "support/TemporaryHome.h"
 
 #include <QProcess>
 
@@ -20,7 +21,13 @@ struct Outcome {
 
 Outcome runTool(const QString& tool, const QStringList& arguments)
 {
+    // Under the sanitizers, the tools are built with them too.
+    const QString suppressions = homeFile("leaks.txt");
+    putFile(suppressions, leakSuppressions);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions='" + suppressions + "'");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(kvApp->getHomePath() + "/bin/" + tool, arguments);
     EXPECT_TRUE(process.waitForFinished());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -121,6 +128,50 @@ TEST(ShaderFiles, ThePreprocessorCannotBeKeptBusy)
         putFile(homeFile(QString("%1.h").arg(i)), QString("#include \"%1.h\"\n").arg(i + 1).repeated(2).toLatin1());
     putFile(homeFile(QString("%1.h").arg(levels)), QByteArray("float x;").repeated(500).append('\n').repeated(10));
     EXPECT_THAT(errorsOfFile("#include \"0.h\"\n"), HasSubstr("expand without end"));
+}
+
+TEST(ShaderFiles, ThePreprocessorForgetsEachRunInTheNext)
+{
+    putFile(homeFile("headers/values.h"), "#define HALF 0.5\n");
+    putFile(homeFile("a.sl"),
+            "#include <values.h>\n#ifdef LIT\nlight\n#else\nsurface\n#endif\nlamp(float k = HALF) {}");
+    const auto typeOf = [](const rsl::PreprocessorOptions& options) -> std::optional<rsl::ShaderType> {
+        rsl::Diagnostics diagnostics;
+        QString error;
+        if (!rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics, options))
+            return std::nullopt;
+        return rsl::loadProgram(homeFile("a.rso"), error)->type();
+    };
+    const QStringList headers{homeFile("headers")};
+    EXPECT_EQ(typeOf({{"LIT"}, headers}), rsl::ShaderType::Light);
+    EXPECT_EQ(typeOf({{}, headers}), rsl::ShaderType::Surface);
+    EXPECT_EQ(typeOf({{"LIT"}, {}}), std::nullopt);
+    EXPECT_EQ(typeOf({{"LIT"}, headers}), rsl::ShaderType::Light);
+}
+
+TEST(ShaderFiles, APreprocessorErrorLeavesNoFileOpen)
+{
+    const auto openFiles = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype before = openFiles();
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(errorsOfFile("#include \"a.sl\"\n"), "a.sl:1: error: More than 256 nesting of #include\n");
+    EXPECT_EQ(openFiles(), before);
+}
+
+TEST(ShaderFiles, ThePreprocessorReadsBytesWhateverTheLocale)
+{
+    // In Shift JIS, the backslash would be the second byte of a character and not end the string.
+    const std::optional<QByteArray> locale =
+        qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
+    qputenv("LC_ALL", "ja_JP.SJIS");
+    const std::string errors = errorsOfFile("surface a() { printf(\"\x95\\\"); }\n");
+    if (locale)
+        qputenv("LC_ALL", *locale);
+    else
+        qunsetenv("LC_ALL");
+    EXPECT_EQ(errors, "a.sl:1: error: Unterminated string literal, skipped the line\n");
 }
 
 TEST(ShaderFiles, AFailedWriteIsAFailure)
