@@ -17,8 +17,10 @@ QByteArray headerFor(const QByteArray& source)
 }
 
 /// Not through QSaveFile: waiting for the disk can take longer than the compile, and the checksum tells a torn file.
+/// Nor over the earlier file: a file system may write that out first when it is cut short.
 bool write(const QString& path, const QByteArray& contents)
 {
+    QFile::remove(path);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush();
 }
