@@ -19,10 +19,8 @@ void copyInput(TShaderInput& input, TShaderBlock& target, bool moveConnections)
     TShaderInput* copy = target.addInput(input.name, input.type, input.flags);
     copyPortFields(input, *copy);
     copy->constant = input.constant;
-    if (TShaderOutput* source = moveConnections ? input.source : nullptr) {
-        input.disconnect();
-        source->connect(copy);
-    }
+    if (moveConnections)
+        input.moveConnectionTo(*copy);
 }
 
 void copyOutput(TShaderOutput& output, TShaderBlock& target, bool moveConnections)

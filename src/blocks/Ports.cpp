@@ -59,6 +59,16 @@ void TShaderInput::disconnect()
         source->disconnect(this);
 }
 
+void TShaderInput::moveConnectionTo(TShaderInput& other)
+{
+    if (!source || &other == this)
+        return;
+    other.disconnect();
+    *std::ranges::find(source->targets, this) = &other;
+    other.source = std::exchange(source, nullptr);
+    other.constant.clear();
+}
+
 TShaderOutput::TShaderOutput(TShaderBlock* owner, const QString& name, TDataType type, TPortFlags flags,
                              TMapMode mapMode, const QString& mapVariable)
     : TShaderInOutBase(owner, name, type, flags, mapMode, mapVariable)

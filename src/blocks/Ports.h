@@ -56,6 +56,9 @@ public:
     bool isSet() const { return source || !constant.isEmpty(); }
     /// Breaks the connection, if there is one.
     void disconnect();
+    /// Hands the connection, if there is one, to another input, which takes this one's place among the source's
+    /// targets: the order of an output's wires is stored and orders the generated code.
+    void moveConnectionTo(TShaderInput& other);
 
     TShaderOutput* source = nullptr; ///< Changed only by connecting and disconnecting.
     QString constant;                ///< The RSL text used while the input is unconnected.

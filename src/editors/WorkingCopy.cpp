@@ -28,8 +28,8 @@ bool WorkingCopy::isConnected(const TShaderInOutBase& port)
 void WorkingCopy::commit()
 {
     for (const auto& input : m_copy->inputs)
-        if (const TShaderInput* old = predecessorOf(*input); old && old->source)
-            old->source->connect(input.get());
+        if (TShaderInput* old = predecessorOf(*input))
+            old->moveConnectionTo(*input);
     for (const auto& output : m_copy->outputs)
         if (TShaderOutput* old = predecessorOf(*output))
             old->moveConnectionsTo(output.get());

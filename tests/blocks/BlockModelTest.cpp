@@ -161,13 +161,15 @@ TEST(Clone, IntoATargetKeepsItsPlaceAndCanTakeTheWires)
     Network network;
     TShaderOutput* parameter = network.addParameter("x");
     TShaderBlock* edited = network.add(BuiltinId::Pow, {parameter, "2"});
+    const TShaderBlock* later = network.add(BuiltinId::Pow, {parameter, "3"});
     feed(network.root, {edited});
     TShaderBlock target("mine", 5, 6, TBlockClass::Macro, "old");
 
     edited->clone(target, true);
     EXPECT_EQ(target.caption + target.evalCode + target.inputs[1]->constant, "minepow2");
     EXPECT_EQ(target.x, 5);
-    EXPECT_THAT(parameter->targets, ElementsAre(target.inputs[0].get()));
+    EXPECT_THAT(parameter->targets, ElementsAre(target.inputs[0].get(), later->inputs[0].get()))
+        << "A wire that moves to the copy keeps its place among its output's wires.";
     EXPECT_EQ(network.root->inputs[0]->source, target.outputs[0].get());
     EXPECT_TRUE(edited->outputs[0]->targets.empty());
 }

@@ -24,8 +24,9 @@ protected:
     const QByteArray original = recordOf(*block);
 };
 
-TEST_F(ListEditor, OkRemakesEveryConnectionInOrder)
+TEST_F(ListEditor, OkRemakesEveryConnectionInItsPlace)
 {
+    // The order of an output's wires is stored and decides the order of the generated code.
     TShaderBlock other("Other", 0, 0, TBlockClass::Function, {});
     neighbours.feed()->connect(other.addInput("sibling", TDataType::Float));
     block->findOutput("x")->connect(other.addInput("second", TDataType::Point));
@@ -35,7 +36,15 @@ TEST_F(ListEditor, OkRemakesEveryConnectionInOrder)
     EXPECT_EQ(recordOf(*block), original);
     EXPECT_EQ(block->findOutput("x")->targets, targets);
     EXPECT_THAT(neighbours.feed()->targets,
-                testing::ElementsAre(other.findInput("sibling"), block->findInput("a"), block->findInput("b")));
+                testing::ElementsAre(block->findInput("a"), block->findInput("b"), other.findInput("sibling")));
+
+    EXPECT_EQ(run([](const Form& form) {
+                  form.type("fglobalcode", "changed");
+                  form.ok();
+              }),
+              Changed);
+    EXPECT_THAT(neighbours.feed()->targets,
+                testing::ElementsAre(block->findInput("a"), block->findInput("b"), other.findInput("sibling")));
 }
 
 TEST_F(ListEditor, AConnectionFollowsThePortAndNotItsName)
