@@ -1,4 +1,5 @@
 // Other runs than the fixed ones: test-robustness --gtest_filter='*RandomRun*' --gtest_random_seed=N
+// Longer runs: RANDOM_RUN_STEPS=N (500 by default).
 
 #include "RandomUser.h"
 #include "content/Installers.h"
@@ -18,7 +19,12 @@
 namespace {
 
 constexpr int runCount = 4;
-constexpr int stepsPerRun = 500;
+int stepsPerRun()
+{
+    bool valid = false;
+    const int steps = qEnvironmentVariableIntValue("RANDOM_RUN_STEPS", &valid);
+    return valid && steps > 0 ? steps : 500;
+}
 
 /// The content of each shader and category by its path. That of a category is empty.
 using CatalogContent = std::map<QString, QStringList>;
@@ -115,7 +121,7 @@ TEST_P(RandomRun, KeepsTheWiresSoundAndLosesNoWork)
     CatalogContent catalog = contentOf(notebook.roots);
     QStringList network;
     std::set<std::string> effective;
-    for (int step = 0; step < stepsPerRun && !HasFailure(); ++step) {
+    for (int step = 0, steps = stepsPerRun(); step < steps && !HasFailure(); ++step) {
         const bool wasDesigning = notebook.currentPage() == notebook.designerPage;
         const RandomUser::Deed& deed = user.act();
         SCOPED_TRACE(testing::Message() << "step " << step << ": " << deed.name);
