@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -28,9 +30,13 @@
 namespace {
 
 struct Halvane : testing::Test {
-    Halvane()
+    /// The program opens the module before it shows its window.
+    explicit Halvane(bool withTinctor = false)
     {
         loadDefaultScene();
+        if (withTinctor) {
+            EXPECT_TRUE(window.openPlugin(TINCTOR_MODULE));
+        }
         window.resize(1280, 800);
         window.show();
         QApplication::processEvents();
@@ -68,6 +74,10 @@ struct Halvane : testing::Test {
     HalvaneWindow window;
 };
 
+struct HalvaneWithTinctor : Halvane {
+    HalvaneWithTinctor() : Halvane(true) {}
+};
+
 void typeInto(QWidget* field, const QString& text)
 {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -90,6 +100,30 @@ TEST_F(Halvane, OpensTheModuleThroughItsTwoExportsAndFitsItsSize)
     EXPECT_THAT(options, testing::ElementsAre("Reset Shader", "", "Restore Default Examples"));
     EXPECT_TRUE(runHostScript("check(new TPigmentorNode().getName() == 'SS__PigmentorNode__', 'marker');"));
     EXPECT_EQ(QLibrary::resolve(TINCTOR_MODULE, "_ZN13KvTinctorPane16staticMetaObjectE"), nullptr);
+}
+
+TEST_F(HalvaneWithTinctor, EveryPaneKeepsAUsableWidthDownTo1024By700)
+{
+    const auto pluginWidth = [this] { return window.findPaneDock("KvTinctorPane")->width(); };
+    const auto& list = partOf<QTreeWidget>("ScenePane");
+    const QWidget& form = *partOf<QScrollArea>("PropertyPane").widget();
+    window.resize(1600, 968);
+    QApplication::processEvents();
+    const int widePluginWidth = pluginWidth();
+
+    for (const QSize size : {QSize(1024, 700), QSize(1100, 700), QSize(1600, 968)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+        window.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), size);
+        EXPECT_GE(window.centralWidget()->width(), 320);
+        EXPECT_GE(pluginWidth(), window.findPaneDock("KvTinctorPane")->getPane()->minimumSizeHint().width());
+        EXPECT_GE(list.header()->sectionSize(1), list.fontMetrics().horizontalAdvance(listed("Cylinder")->text(1)));
+        EXPECT_FALSE(partOf<QScrollArea>("PropertyPane").horizontalScrollBar()->isVisible());
+        for (const QAbstractSpinBox* field : form.findChildren<QAbstractSpinBox*>())
+            EXPECT_GE(field->width(), field->minimumSizeHint().width()) << "A value would be cut.";
+    }
+    EXPECT_NEAR(pluginWidth(), widePluginWidth, 2) << "The panes have their shares again.";
 }
 
 TEST_F(Halvane, SaysWhyAModuleCannotBeUsedAndGoesOn)

@@ -243,3 +243,16 @@ QWidget* createPropertyEditor(KvProperty& property)
         row->addWidget(createMapButton(*number, &KvNumericProperty::getMapTexture, &KvNumericProperty::setMap));
     return editor;
 }
+
+int usableEditorWidth()
+{
+    QDoubleSpinBox field;
+    field.setRange(0, 100);
+    field.setDecimals(1);
+    field.setSuffix(QStringLiteral(" %"));
+    QToolButton map;
+    map.setPopupMode(QToolButton::InstantPopup);
+    map.setMenu(new QMenu(&map));
+    map.setText(translated("Map") + u' ');
+    return field.minimumSizeHint().width() + KvStyle::spacingUnit() + map.sizeHint().width();
+}

@@ -63,12 +63,18 @@ QLabel* createHeading(const QString& text)
     return heading;
 }
 
+/// The side margins of the form.
+int formMargin()
+{
+    return 2 * KvStyle::spacingUnit();
+}
+
 QWidget* createForm(const KvElement& element)
 {
     auto* form = new QWidget;
     auto* layout = new QFormLayout(form);
     const int unit = KvStyle::spacingUnit();
-    layout->setContentsMargins(2 * unit, unit, 2 * unit, unit);
+    layout->setContentsMargins(formMargin(), unit, formMargin(), unit);
     layout->setVerticalSpacing(unit);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
@@ -116,6 +122,14 @@ PropertyPane::PropertyPane() : KvPane(tr("Properties")), m_scrollArea(new QScrol
 }
 
 PropertyPane::~PropertyPane() = default;
+
+QSize PropertyPane::minimumSizeHint() const
+{
+    static const int editorWidth = usableEditorWidth();
+    const int rowWidth =
+        2 * formMargin() + widestLabel + style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + editorWidth;
+    return {rowWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent), KvPane::minimumSizeHint().height()};
+}
 
 void PropertyPane::refresh()
 {

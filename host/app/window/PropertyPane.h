@@ -16,6 +16,9 @@ public:
     PropertyPane();
     ~PropertyPane() override;
 
+    /// Room for a row with its label, and for the scroll bar.
+    QSize minimumSizeHint() const override;
+
 private:
     void refresh();
 
