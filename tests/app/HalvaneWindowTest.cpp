@@ -54,6 +54,13 @@ struct Halvane : testing::Test {
         return partOf<QTreeWidget>("ScenePane").findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
     }
 
+    /// What the list shows in the shader column of an item.
+    [[nodiscard]] QString shadersListed(const QString& name) const
+    {
+        const QTreeWidgetItem* item = listed(name);
+        return item ? item->text(1) : "(" + name + " is not listed)";
+    }
+
     void clickListed(const QString& name) const
     {
         auto& list = partOf<QTreeWidget>("ScenePane");
@@ -154,6 +161,33 @@ TEST_F(Halvane, TheListAndTheViewportShareOneSelection)
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     EXPECT_TRUE(listed("Sphere")->isSelected());
     EXPECT_FALSE(listed("Key")->isSelected());
+}
+
+TEST_F(Halvane, TheListShowsTheShadersThatEachItemCarries)
+{
+    EXPECT_EQ(shadersListed("Box"), "kvplastic");
+
+    // As a displacement dropped on a plain surface leaves it: with a material that a script named "Tinctor Default".
+    auto material = std::make_unique<KvShaderMaterial>();
+    material->setName("Sphere");
+    material->setMaterialName("Tinctor Default");
+    material->addShader(new KvRSLShader(KvRSLShader::Surface, "kvplastic"));
+    auto* bump = new KvRSLShader(KvRSLShader::Displacement, "Tinctor/Displacement/Dune");
+    material->addShader(bump);
+    kvScene->findNode("Sphere")->getObject()->getShape(0)->replaceMaterial(&surface("Sphere"), std::move(material));
+    EXPECT_EQ(shadersListed("Sphere"), "kvplastic, Dune");
+
+    bump->setShaderFile("Tinctor/Displacement/Bumps/Ripple");
+    EXPECT_EQ(shadersListed("Sphere"), "kvplastic, Ripple");
+    surface("Sphere").removeShader(bump);
+    EXPECT_EQ(shadersListed("Sphere"), "kvplastic");
+
+    // A camera that an imager's script made, and did not name.
+    auto* lens = kvScene->addNode(std::make_unique<KvShaderCamera>());
+    lens->setName("Lens");
+    lens->addShader(new KvRSLShader(KvRSLShader::Imager, "Tinctor/Imager/Mask"));
+    EXPECT_EQ(shadersListed("Lens"), "Mask");
+    EXPECT_EQ(shadersListed("Camera"), "");
 }
 
 TEST_F(Halvane, TheFormSetsPropertiesOfEveryClass)

@@ -53,7 +53,7 @@ TEST(Journey, ANewUserDropsAnExampleMakesAShaderAndFindsItAfterARestart)
 {
     Artist artist;
     artist.startHalvane();
-    awaitLook(artist, "Sphere", "Default", orange);
+    awaitLook(artist, "Sphere", "kvplastic", orange);
 
     // The examples come uncompiled.
     artist.dropShader("KvSimplePlastic", "Sphere");

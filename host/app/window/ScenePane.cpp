@@ -43,6 +43,18 @@ void select(KvElement* element)
             kvScene->setPrimarySelection(node);
 }
 
+/// The names of the compiled shaders that the element carries, in the order in which they reach the renderer. A
+/// script names a material or a camera once, after the shader that it made then, so those names are not used.
+QString shaderNames(KvElement* element)
+{
+    const auto* owner = qobject_cast<KvShaderOwner*>(element);
+    QStringList names;
+    for (const KvRSLShader* shader : owner ? owner->getShaders() : QList<KvRSLShader*>())
+        if (const QString file = shader->getShaderFile(); !file.isEmpty())
+            names << file.section(u'/', -1);
+    return names.join(QStringLiteral(", "));
+}
+
 /// A shader that is dropped on a selected surface replaces it with an unselected one, yet the user is still at work
 /// on that surface.
 void selectReplacedSurfaces()
@@ -65,6 +77,8 @@ ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
     m_tree->setItemsExpandable(false);
     m_tree->setIndentation(indentation);
     m_tree->setFrameShape(QFrame::NoFrame);
+    // The shader column takes what room there is, and elides what does not fit.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -72,6 +86,10 @@ ScenePane::ScenePane() : KvPane(tr("Scene")), m_tree(new QTreeWidget(this))
 
     m_rebuildTimer.setSingleShot(true);
     connect(&m_rebuildTimer, &QTimer::timeout, this, &ScenePane::rebuild);
+    // Adding, removing or replacing a shader changes the scene, as do many edits that leave the shaders as they are.
+    m_shaderTimer.setSingleShot(true);
+    connect(&m_shaderTimer, &QTimer::timeout, this, &ScenePane::showShaders);
+    connect(kvScene, &KvScene::changed, &m_shaderTimer, qOverload<>(&QTimer::start));
     for (const auto signal : {&KvScene::nodeListChanged, &KvScene::materialListChanged})
         connect(kvScene, signal, &m_rebuildTimer, qOverload<>(&QTimer::start));
     connect(kvScene, &KvScene::selectionChanged, this, &ScenePane::showSceneSelection);
@@ -88,19 +106,15 @@ void ScenePane::rebuild()
     selectReplacedSurfaces();
     QTreeWidgetItem* surfaces = addGroup(tr("Surfaces"));
     for (KvMaterial* material : kvScene->getMaterialList())
-        addElement(*surfaces, material, material->getMaterialName());
+        addElement(*surfaces, material);
 
     QTreeWidgetItem* lights = addGroup(tr("Lights"));
-    for (KvLight* light : kvScene->getLightList()) {
-        const auto* shaded = qobject_cast<KvShaderLight*>(light);
-        addElement(*lights, light, shaded ? shaded->getLightName() : QString());
-    }
+    for (KvLight* light : kvScene->getLightList())
+        addElement(*lights, light);
 
     QTreeWidgetItem* cameras = addGroup(tr("Cameras"));
-    for (KvCamera* camera : kvScene->getCameraList()) {
-        const auto* shaded = qobject_cast<KvShaderCamera*>(camera);
-        addElement(*cameras, camera, shaded ? shaded->getCameraName() : QString());
-    }
+    for (KvCamera* camera : kvScene->getCameraList())
+        addElement(*cameras, camera);
     m_tree->expandAll();
     showSceneSelection();
 }
@@ -113,15 +127,28 @@ QTreeWidgetItem* ScenePane::addGroup(const QString& title)
     return group;
 }
 
-void ScenePane::addElement(QTreeWidgetItem& group, KvElement* element, const QString& kind)
+void ScenePane::showShaders()
+{
+    for (QTreeWidgetItemIterator item(m_tree); *item; ++item)
+        if (KvElement* element = elementOf(*item); element && (*item)->text(1) != shaderNames(element))
+            (*item)->setText(1, shaderNames(element));
+}
+
+void ScenePane::addElement(QTreeWidgetItem& group, KvElement* element)
 {
     auto* item = new ElementItem;
     item->element = element;
     item->setText(0, element->getLabel());
-    item->setText(1, kind);
+    item->setText(1, shaderNames(element));
     group.addChild(item);
     for (const auto signal : {&KvElement::labelChanged, &KvElement::propertyListChanged})
         connect(element, signal, &m_rebuildTimer, qOverload<>(&QTimer::start), Qt::UniqueConnection);
+}
+
+QSize ScenePane::minimumSizeHint() const
+{
+    constexpr int charactersAcross = 21;
+    return {indentation + charactersAcross * fontMetrics().averageCharWidth(), KvPane::minimumSizeHint().height()};
 }
 
 void ScenePane::showSceneSelection()

@@ -15,15 +15,21 @@ class ScenePane : public KvPane {
 public:
     ScenePane();
 
+    /// Room for a name and a shader's name beside it.
+    QSize minimumSizeHint() const override;
+
 private:
     void rebuild();
+    /// Shows the shaders of every item as they are now.
+    void showShaders();
     QTreeWidgetItem* addGroup(const QString& title);
-    void addElement(QTreeWidgetItem& group, KvElement* element, const QString& kind);
+    void addElement(QTreeWidgetItem& group, KvElement* element);
     void showSceneSelection();
     void selectInScene();
 
     QTreeWidget* m_tree;
     /// A script changes the scene in many steps, of which only the outcome is shown.
     QTimer m_rebuildTimer;
+    QTimer m_shaderTimer;
     bool m_synchronizing = false;
 };
