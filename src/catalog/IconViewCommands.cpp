@@ -76,6 +76,7 @@ void KvShaderIconView::renameShader()
         return;
     // The file has its new name whether or not the save succeeds.
     shader->label = m_currentItem->caption = shader->getName();
+    m_currentItem->setText(shader->getName());
     refresh();
     emit iconItemClicked(m_currentItem);
     if (!shader->saveNetwork())

@@ -210,6 +210,8 @@ TEST_F(ShaderIcons, RenamingAsksUntilTheNameWillDo)
     catalog.iconMenu("Wood", "Rename Shader...");
 
     EXPECT_THAT(catalog.tabs(), ElementsAre("Catalog", "Designer (Old Oak)"));
+    // Typing a name to find an icon goes by the item's text.
+    EXPECT_EQ(catalog.iconView().findItems("Old Oak", Qt::MatchExactly).size(), 1);
     EXPECT_TRUE(fileContent(catalogFile("Surface/Old Oak.kvs")).contains("Old Oak"));
     EXPECT_FALSE(isOnDisk("Surface/Wood.kvs"));
     EXPECT_EQ(changes, 1);
