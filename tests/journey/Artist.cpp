@@ -93,6 +93,12 @@ void Artist::click(const QString& thing)
     xdotool({"click", "--delay", "0", "1"});
 }
 
+void Artist::doubleClick(const QString& thing)
+{
+    pointAt(thing);
+    xdotool({"click", "--repeat", "2", "--delay", "50", "1"});
+}
+
 void Artist::choose(const QString& thing, const QStringList& entries, QPoint offset)
 {
     pointAt(thing, offset);
@@ -120,6 +126,23 @@ void Artist::wire(const QString& output, const QString& input)
     pointAt("input " + input);
     xdotool({"mouseup", "1"});
     awaitState("input " + input, output.section('.', 0, 0));
+}
+
+void Artist::press(const QString& key)
+{
+    xdotool({"key", key});
+}
+
+void Artist::drag(const QString& thing, const QString& target)
+{
+    await(target);
+    pointAt(thing);
+    xdotool({"mousedown", "1"});
+    // The first move begins the drag, and the drag then has to see the pointer arrive.
+    movePointer(positionOf(thing) + QPoint(20, 20));
+    for (const QPoint nudge : {QPoint(1, 0), QPoint()})
+        movePointer(positionOf(target) + nudge);
+    xdotool({"mouseup", "1"});
 }
 
 void Artist::dropShader(const QString& icon, const QString& surface)

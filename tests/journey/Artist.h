@@ -25,11 +25,16 @@ public:
     void awaitState(const QString& thing, const QString& description, const std::function<bool(QString)>& holds);
 
     void click(const QString& thing);
+    void doubleClick(const QString& thing);
     /// Opens the context menu on a thing, or at an offset from it, and follows a path of entries.
     void choose(const QString& thing, const QStringList& entries, QPoint offset = {});
     /// Replaces the text of a dialog's only field, and presses its OK button.
     void answer(const QString& dialogTitle, const QString& text);
     void wire(const QString& output, const QString& input);
+    /// Presses a key, named as xdotool names them, on whatever has the focus.
+    void press(const QString& key);
+    /// Drags a thing onto another, and lets it go there.
+    void drag(const QString& thing, const QString& target);
     void dropShader(const QString& icon, const QString& surface);
 
 private:

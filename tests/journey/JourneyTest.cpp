@@ -16,6 +16,7 @@ struct Hue {
 constexpr Hue orange{"orange", 5, 35};
 constexpr Hue green{"green", 110, 150};
 constexpr Hue teal{"teal", 170, 200};
+constexpr Hue blue{"blue", 200, 230};
 
 /// Waits until the scene list names the shader, and the screen shows its colour.
 void awaitLook(Artist& artist, const QString& surface, const QString& shader, Hue hue)
@@ -72,5 +73,52 @@ TEST(Journey, ANewUserDropsAnExampleMakesAShaderAndFindsItAfterARestart)
     artist.awaitState("input Jade.Ci", "Diffuse");
     artist.awaitState("input Diffuse.Color", "color(0.1, 0.7, 0.2)");
     artist.click("button Cancel");
+    artist.quitHalvane();
+}
+
+TEST(Journey, TheSceneListNamesTheShadersOfEachItemAfterEveryCommand)
+{
+    Artist artist;
+    artist.startHalvane();
+    artist.awaitState("item Box", "kvplastic");
+
+    artist.dropShader("KvSimplePlastic", "Box");
+    artist.click("button Recompile");
+    awaitLook(artist, "Box", "KvSimplePlastic", teal);
+
+    artist.click("item Displacement/Bump");
+    artist.dropShader("KvDisplace", "Sphere");
+    artist.click("button Recompile");
+    artist.awaitState("item Sphere", "kvplastic, KvDisplace");
+
+    artist.click("item Camera");
+    artist.click("item Imager");
+    artist.choose("item KvImager", {"Apply to Selected Camera(s)..."});
+    artist.awaitState("item Camera", "KvImager");
+
+    artist.click("item Box");
+    artist.click("item Surface");
+    artist.doubleClick("item Reset Shader");
+    awaitLook(artist, "Box", "kvplastic", blue);
+    artist.dropShader("KvSimplePlastic", "Box");
+    awaitLook(artist, "Box", "KvSimplePlastic", teal);
+
+    // The box keeps the compiled shader that it was given, whatever becomes of the shader's network in the catalog.
+    artist.choose("item KvSimplePlastic", {"Rename Shader..."});
+    artist.answer("Rename Shader (KvSimplePlastic)", "Teal");
+    artist.await("item Teal");
+    awaitLook(artist, "Box", "KvSimplePlastic", teal);
+    artist.choose("item Teal", {"Delete Shader"});
+    artist.click("button Yes");
+    artist.awaitGone("item Teal");
+    awaitLook(artist, "Box", "KvSimplePlastic", teal);
+
+    artist.dropShader("KvSimpleSkin", "Cylinder");
+    artist.click("button Recompile");
+    artist.awaitState("item Cylinder", "KvSimpleSkin");
+    artist.doubleClick("item Surface");
+    artist.drag("item KvSimpleSkin", "item Veldmark");
+    artist.awaitGone("item KvSimpleSkin");
+    artist.awaitState("item Cylinder", "KvSimpleSkin");
     artist.quitHalvane();
 }
