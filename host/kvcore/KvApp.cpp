@@ -5,6 +5,7 @@
 #include "kvcore/render/KvRenderMgr.h"
 #include "kvcore/scene/KvScene.h"
 #include "kvcore/script/KvScriptHost.h"
+#include "kvcore/widgets/KvDialogTitles.h"
 #include "kvcore/widgets/KvStyle.h"
 
 #include <QDateTime>
@@ -32,6 +33,7 @@ KvApp::KvApp(int& argc, char** argv)
     m_scene = std::make_unique<KvScene>();
     kvScene = m_scene.get();
     setStyle(new KvStyle);
+    installEventFilter(new KvDialogTitles(this));
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { setClosing(true); });
 }
 

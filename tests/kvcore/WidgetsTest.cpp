@@ -6,6 +6,8 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -31,6 +33,30 @@ TEST(BasicDialog, ItsContentComesFirstAndItsButtonsEndIt)
         QTest::mouseClick(shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+TEST(BasicDialog, EveryDialogIsAtLeastAsWideAsItsTitle)
+{
+    const auto titleWidth = [](const QString& title) {
+        return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    };
+    KvBasicDialog small;
+    small.setWindowTitle("Designer : colors");
+    // Its layout gives it the size that its content needs, and no other.
+    small.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QInputDialog prompt;
+    prompt.setWindowTitle("Constant Input (GlossinessStrength)");
+    prompt.setLabelText("Constant value (type: float):");
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&small, &prompt}) {
+        expectAnyDialog([&](QDialog& shown) {
+            EXPECT_GT(shown.width(), titleWidth(shown.windowTitle())) << shown.windowTitle().toStdString();
+            shown.setWindowTitle(shown.windowTitle() + " and a good deal more than there was");
+            QApplication::processEvents();
+            EXPECT_GT(shown.width(), titleWidth(shown.windowTitle())) << shown.windowTitle().toStdString();
+            shown.reject();
+        });
+        dialog->exec();
+    }
 }
 
 TEST(Divider, KeepsThePreferredExtentAndFoldsOnADoubleClick)
