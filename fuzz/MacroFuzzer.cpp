@@ -62,16 +62,17 @@ std::optional<Expansion> expectedExpansion(const Macro& macro)
         local = "___mV" + QString::number(locals.indexOf(marker));
         return true;
     };
-    if (!replacePieces(result.expression, '%', insertArgument) || !replacePieces(result.code, '%', insertArgument) ||
-        !replacePieces(result.code, localSign, nameLocal))
+    // The locals are those of the templates, whatever the arguments hold.
+    if (!replacePieces(result.code, localSign, nameLocal))
         return std::nullopt;
-
     for (int i = 0; i < locals.size(); ++i) {
         const QString name = "___mV" + QString::number(i);
         result.expression.replace(locals[i], name);
         if (locals[i] == macro.outputVariable)
             result.outputName = name;
     }
+    if (!replacePieces(result.expression, '%', insertArgument) || !replacePieces(result.code, '%', insertArgument))
+        return std::nullopt;
     if (!macro.body.isEmpty())
         result.code += '\n';
     return result;

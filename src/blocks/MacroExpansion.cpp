@@ -96,12 +96,11 @@ bool expandMacro(const QStringList& arguments, QString& expression, QString& cod
     expression = expressionTemplate;
     QString body = bodyTemplate;
 
-    // Marked arguments carry the locals of other blocks, so this macro's own are named before those come in.
-    if (locals == MacroLocals::Marked && !nameLocals(body, expression, outputs, locals))
+    // This macro's own locals are named before the arguments come in, since an argument may hold anything: the marked
+    // locals of other blocks, or a section sign that the user typed.
+    if (!nameLocals(body, expression, outputs, locals))
         return false;
     if (!insertArguments(expression, arguments) || !insertArguments(body, arguments))
-        return false;
-    if (locals == MacroLocals::Final && !nameLocals(body, expression, outputs, locals))
         return false;
 
     if (!bodyTemplate.isEmpty())

@@ -30,6 +30,18 @@ TEST(MacroExpansion, InsertsArgumentsAndGivesEachLocalOneFreshName)
     EXPECT_EQ(text + code, "§1§");
 }
 
+TEST(MacroExpansion, AnArgumentIsInsertedWholeWhateverSignsItHolds)
+{
+    resetUniqueNames();
+    QString text;
+    QString code;
+    // Such as a texture's name that the user typed: only the template's own markers are markers.
+    ASSERT_TRUE(expandMacro({"\"a\u00a71\u00a7b\"", "\"\u00a7\""}, text, code, "f(%1%, \u00a71\u00a7)",
+                            "string \u00a71\u00a7 = %2%; g(%1%);", {}));
+    EXPECT_EQ(text, "f(\"a\u00a71\u00a7b\", ___mV0)");
+    EXPECT_EQ(code, "string ___mV0 = \"\u00a7\"; g(\"a\u00a71\u00a7b\");\n");
+}
+
 TEST(MacroExpansion, AFaultyTemplateIsReportedAndAppendsNothing)
 {
     const struct {
