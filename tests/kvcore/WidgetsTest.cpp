@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
@@ -57,6 +58,36 @@ TEST(BasicDialog, EveryDialogIsAtLeastAsWideAsItsTitle)
         });
         dialog->exec();
     }
+}
+
+// The window manager places a dialog at the width that it first has, so that is the width that must hold the title.
+TEST(BasicDialog, ADialogThatSetsItsOwnSizeIsAsWideAsAnyOtherWithItsTitle)
+{
+    const QString title = "Shader Compile Error";
+    const auto firstWidth = [&](QDialog& dialog) {
+        dialog.setWindowTitle(title);
+        int width = 0;
+        expectAnyDialog([&](QDialog& shown) {
+            width = shown.width();
+            // Nor must it shrink again when it is laid out anew, as a window manager's events make it.
+            shown.layout()->invalidate();
+            QApplication::processEvents();
+            width = std::min(width, shown.width());
+            shown.reject();
+        });
+        dialog.exec();
+        return width;
+    };
+    KvBasicDialog resizable;
+    const int titleWidth = firstWidth(resizable);
+
+    KvBasicDialog fixedByLayout;
+    fixedByLayout.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    EXPECT_GE(firstWidth(fixedByLayout), titleWidth);
+    QMessageBox box(QMessageBox::Critical, {}, "Error compiling shader", QMessageBox::Ok);
+    EXPECT_GE(firstWidth(box), titleWidth);
+    box.setText("A text that is a good deal wider than its title, so that it sets the width of the box itself");
+    EXPECT_GT(firstWidth(box), titleWidth) << "A box that is wide enough keeps its width.";
 }
 
 TEST(Divider, KeepsThePreferredExtentAndFoldsOnADoubleClick)

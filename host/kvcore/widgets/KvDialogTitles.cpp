@@ -38,6 +38,8 @@ void widenLayout(QDialog& dialog, int width)
         strut = new QWidget(&dialog);
         strut->setObjectName(strutName);
         layout.addWidget(strut);
+        // The layout would show it only once the dialog is on the screen, and then grow it there.
+        strut->show();
     }
     const QMargins margins = layout.contentsMargins();
     strut->setFixedSize(std::max(strut->minimumWidth(), width - margins.left() - margins.right()), 0);
@@ -50,8 +52,11 @@ void fitTitle(QDialog& dialog)
     const int wanted = std::min(titleBarWidth(dialog), screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX);
     if (dialog.width() >= wanted)
         return;
-    if (dialog.maximumWidth() < wanted && dialog.layout())
+    if (dialog.layout() && dialog.layout()->sizeConstraint() == QLayout::SetFixedSize)
         widenLayout(dialog, wanted);
+    else if (dialog.maximumWidth() < wanted)
+        // The dialog has fixed its size itself, as message boxes and prompts do.
+        dialog.setFixedWidth(wanted);
     dialog.resize(wanted, dialog.height());
 }
 
@@ -59,13 +64,23 @@ void fitTitle(QDialog& dialog)
 
 bool KvDialogTitles::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    const QEvent::Type type = event->type();
+    // A message box sets its size as it is shown and each time it is laid out, leaving room for its title in the
+    // ordinary face and not for the window manager's bold one beside its buttons. So it has those events first, and
+    // is widened after them.
+    auto* box = type == QEvent::Show || (type == QEvent::LayoutRequest && widget && widget->isVisible())
+                    ? qobject_cast<QMessageBox*>(watched)
+                    : nullptr;
+    if (box) {
+        static_cast<QObject*>(box)->event(event);
+        fitTitle(*box);
+        return true;
+    }
     // The show event comes before the window is mapped and placed, so the dialog is centred at its new width.
-    const bool showing =
-        event->type() == QEvent::Show || (event->type() == QEvent::WindowTitleChange && watched->isWidgetType() &&
-                                          static_cast<QWidget*>(watched)->isVisible());
-    // A message box fits its title itself, as it sets its size.
+    const bool showing = type == QEvent::Show || (type == QEvent::WindowTitleChange && widget && widget->isVisible());
     auto* dialog = showing ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (dialog && dialog->isWindow() && !qobject_cast<QMessageBox*>(dialog))
+    if (dialog && dialog->isWindow())
         fitTitle(*dialog);
     return QObject::eventFilter(watched, event);
 }
