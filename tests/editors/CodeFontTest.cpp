@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr char childMark[] = "TINCTOR_CODE_FONT_CHILD";
+constexpr char scaledChildMark[] = "TINCTOR_SCALED_CHILD";
 
 /// Fonts as a desktop may set them up: the system's faces, with "monospace" taken by a proportional one.
 QByteArray fontsWhereMonospaceIsProportional(const QString& cacheFolder)
@@ -69,6 +71,36 @@ TEST(CodeFont, TestsSeeTheFacesOfABareSystem)
     PlainTextEdit field;
     field.useCodeFont();
     EXPECT_EQ(QFontInfo(field.font()).family(), "DejaVu Sans Mono");
+}
+
+/// What texts and pictures are measured by: device pixels per pixel, and the dots per inch by which fonts are sized.
+QString screenMeasures()
+{
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    return QString("%1 %2").arg(screen.devicePixelRatio()).arg(screen.logicalDotsPerInch());
+}
+
+// A desktop that scales its screens says so to the applications it starts, and so to the tests and their children.
+TEST(CodeFont, TestsSeeTheScreenOfABareSystem)
+{
+    if (qEnvironmentVariableIsSet(scaledChildMark)) {
+        EXPECT_EQ(screenMeasures(), qEnvironmentVariable(scaledChildMark));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        environment.insert(name, "2");
+    environment.insert("QT_FONT_DPI", "144");
+    environment.insert(scaledChildMark, screenMeasures());
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CodeFont.TestsSeeTheScreenOfABareSystem"});
+    ASSERT_TRUE(child.waitForFinished(60'000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
+    EXPECT_THAT(output.toStdString(), testing::HasSubstr("[  PASSED  ] 1 test."));
 }
 
 } // namespace

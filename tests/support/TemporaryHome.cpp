@@ -50,6 +50,12 @@ TemporaryHome::TemporaryHome(const QString& parentFolder) : m_root(parentFolder 
         qFatal("Cannot make a temporary home folder: %s", qPrintable(m_root.errorString()));
     for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(name);
+    // A desktop that scales its screens says so to every application it starts; texts and pictures are measured at
+    // one scale here.
+    for (const char* name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"})
+        qunsetenv(name);
     qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_root.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
