@@ -9,16 +9,25 @@ namespace {
 
 constexpr char undefined[] = "undefined";
 
+/// Sign, whole part, and the rest.
 const QRegularExpression& numberPattern()
 {
     static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+        QRegularExpression::anchoredPattern(R"(([+-]?)(?:(\d+)(\.?\d*)|(\.\d+))([eE][+-]?\d+)?)"));
     return pattern;
 }
 
-bool isNumber(const QString& text)
+/// The number as the script reads it in decimal. The script takes a whole part with a leading zero for an octal
+/// number, or refuses it when a fraction or an exponent follows, so the zeros go; the value stays what it was meant.
+std::optional<QString> readNumber(const QString& text)
 {
-    return numberPattern().match(text).hasMatch();
+    const QRegularExpressionMatch match = numberPattern().match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString whole = match.captured(2);
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove(0, 1);
+    return match.captured(1) + whole + match.captured(3) + match.captured(4) + match.captured(5);
 }
 
 /// Written back as the program writes it, whatever blanks it was stored with.
@@ -30,9 +39,10 @@ std::optional<QString> readColor(const QString& text)
         return std::nullopt;
     QStringList channels = match.captured(1).split(',');
     for (QString& channel : channels) {
-        channel = channel.trimmed();
-        if (!isNumber(channel))
+        const std::optional<QString> number = readNumber(channel.trimmed());
+        if (!number)
             return std::nullopt;
+        channel = *number;
     }
     if (channels.size() != 3)
         return std::nullopt;
@@ -87,9 +97,10 @@ std::optional<QString> readScriptValue(const QString& text, ScriptValueForm form
         return QString(undefined);
     switch (form) {
     case ScriptValueForm::Number:
-        return isNumber(trimmed) ? std::optional(trimmed) : std::nullopt;
+        return readNumber(trimmed);
     case ScriptValueForm::Boolean:
-        return trimmed == "true" || trimmed == "false" ? std::optional(trimmed) : std::nullopt;
+        // A switch stored as a number is on for any but zero, as the script takes it.
+        return trimmed == "true" || trimmed == "false" ? std::optional(trimmed) : readNumber(trimmed);
     case ScriptValueForm::Color:
         return readColor(trimmed);
     case ScriptValueForm::String:
@@ -104,7 +115,7 @@ QString describeScriptValueForm(ScriptValueForm form)
     case ScriptValueForm::Number:
         return "a number";
     case ScriptValueForm::Boolean:
-        return "true or false";
+        return "true, false or a number";
     case ScriptValueForm::Color:
         return "a colour such as new Color( 255, 255, 255 )";
     case ScriptValueForm::String:

@@ -8,13 +8,14 @@
 /// come from network files, which anyone may write, so only these forms are let into a script, never an expression.
 enum class ScriptValueForm {
     Number,  ///< A decimal number such as -0.5, 1 or 2.5e-3.
-    Boolean, ///< true or false.
+    Boolean, ///< true or false, or a number for off (zero) or on.
     Color,   ///< new Color( r, g, b ), each channel a number.
     String,  ///< A string literal in double or single quotes, with its escapes.
 };
 
-/// The script text for `text` read as data of that form: the form's own text, or "undefined" for an empty text or the
-/// word undefined. Nothing when the text is anything else.
+/// The script text for `text` read as data of that form: the form's own text, with its numbers written as the script
+/// reads them in decimal, or "undefined" for an empty text or the word undefined. Nothing when the text is anything
+/// else.
 [[nodiscard]] std::optional<QString> readScriptValue(const QString& text, ScriptValueForm form);
 
 /// What a text of that form looks like, for telling the user what was expected.

@@ -213,6 +213,58 @@ TEST_F(ParameterScript, StoredValuesAndRangesGoInOnlyAsData)
     }
 }
 
+TEST_F(ParameterScript, StoredNumbersAndSwitchesComeUpAsTheyWereMeant)
+{
+    using enum TPropertyClass;
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    struct Case {
+        TPropertyClass kind;
+        TDataType type;
+        const char* value;
+        const char* range;
+        /// Of the property in the host, as a number; a colour is 0xRRGGBB.
+        double shown;
+        double min = -unbounded;
+        double max = unbounded;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Float, TDataType::Float, "01.5", "00.5..010e2", 1.5, 0.5, 1000},
+        {Float, TDataType::Float, "08.5", "-01e2..+09", 8.5, -100, 9},
+        {Int, TDataType::Float, "-01e2", "-0100..08", -100, -100, 8},
+        {Enum, TDataType::Float, "010", "a;b;c;d;e;f;g;h;i;j;k", 10},
+        {Color, TDataType::Color, "new Color( 0255, 010, 00 )", "", 0xff0a00},
+        {Bool, TDataType::Float, "1", "", 1},
+        {Bool, TDataType::Float, "0", "", 0},
+        {Bool, TDataType::Float, "01.0", "", 1},
+        {Bool, TDataType::Color, "1", "", 1},
+    };
+    // clang-format on
+    int number = 0;
+    for (const auto& [kind, type, value, range, shown, min, max] : cases) {
+        SCOPED_TRACE(value + QString(" / ") + range);
+        const QString name = QString("Stored%1").arg(++number);
+        KvShaderDefinition& shader = samples.make(Displacement, name);
+        TShaderOutput* parameter = addUserParameter(shader, "p", type, value);
+        parameter->propertyClass = kind;
+        parameter->valueRange = range;
+
+        const QString logBefore = hostLog();
+        QString messages;
+        ASSERT_TRUE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, messages));
+        EXPECT_EQ(messages.trimmed(), "");
+        const auto* property = qobject_cast<KvNumericProperty*>(attach<KvShaderMaterial>(shader).findProperty("p"));
+        EXPECT_EQ(hostLog(), logBefore) << "No script error.";
+        if (!property) {
+            ADD_FAILURE() << "No property";
+            continue;
+        }
+        EXPECT_EQ(property->getValue(), shown);
+        EXPECT_EQ(property->getMin(), min);
+        EXPECT_EQ(property->getMax(), max);
+    }
+}
+
 TEST_F(ParameterScript, AWarningTellsWhatWasLeftOutAndWhy)
 {
     KvShaderDefinition& shader = samples.make(Surface, "Marble");
