@@ -56,16 +56,16 @@ public:
     QStringList limits() const
     {
         const QStringList pieces = range().split("..", Qt::SkipEmptyParts);
-        if (pieces.size() != 2)
-            return {};
         QStringList limits;
         for (const QString& piece : pieces)
             if (const std::optional<QString> limit = readScriptValue(piece, ScriptValueForm::Number);
                 limit && *limit != undefined)
                 limits << *limit;
-        if (limits.size() == 2)
+        if (pieces.size() == 2 && limits.size() == 2)
             return limits;
-        note("range", "two numbers, such as 0..1");
+        // Only an empty range means that the property has no limits.
+        if (!range().trimmed().isEmpty())
+            note("range", "two numbers, such as 0..1");
         return {};
     }
 

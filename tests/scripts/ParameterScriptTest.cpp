@@ -173,6 +173,8 @@ TEST_F(ParameterScript, StoredValuesAndRangesGoInOnlyAsData)
         {Float, TDataType::Float, R"(1 ); print("hostile"); ( )", "", "value"},
         {Int, TDataType::Float, R"(print("hostile"))", "0..9", "value"},
         {Int, TDataType::Float, "4", R"(0..print("hostile"))", "range"},
+        {Float, TDataType::Float, "0.5", R"(0..1..print("hostile"))", "range"},
+        {Int, TDataType::Float, "4", R"(..print("hostile"))", "range"},
         {Color, TDataType::Color, R"(new Color( print("hostile"), 0, 0 ))", "", "value"},
         {Color, TDataType::Color, R"((print("hostile"), new Color( 1, 2, 3 )))", "", "value"},
         {Bool, TDataType::Float, R"(print("hostile") || true)", "", "value"},
