@@ -44,6 +44,16 @@ void KvShaderEditor::clearGeneratedCode()
 
 bool KvShaderEditor::compile()
 {
+    return compileNetwork(CompileWarnings::InLog);
+}
+
+bool KvShaderEditor::compileBeforeLeaving()
+{
+    return compileNetwork(CompileWarnings::InLogAndBox);
+}
+
+bool KvShaderEditor::compileNetwork(CompileWarnings warnings)
+{
     if (!definition)
         return false;
     if (!isActiveRendererRenderManCompliant()) {
@@ -60,6 +70,8 @@ bool KvShaderEditor::compile()
     OnCompileLog.fire(this, compileLog(run, messages, compiled));
     if (!compiled)
         showCritical("Shader Compile Error", "Error compiling shader");
+    else if (warnings == CompileWarnings::InLogAndBox)
+        showCompileWarnings(messages);
     return compiled;
 }
 

@@ -101,7 +101,7 @@ bool KvShaderDesigner::maybeSave(QWidget* parent)
         editor->client->modified = false;
         return true;
     }
-    return answer == SaveAndCompile && editor->save() && editor->compile();
+    return answer == SaveAndCompile && editor->save() && editor->compileBeforeLeaving();
 }
 
 void KvShaderDesigner::toolHelp()

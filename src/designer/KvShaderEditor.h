@@ -40,6 +40,10 @@ public:
     /// Lets the scroll bars reach every block at the canvas's zoom, with room beyond the network for new ones.
     void updateScrollRanges();
 
+    /// Compiles as `compile` does, and shows in a box what a successful compile warned of, as the catalog does: the
+    /// designer is about to go, and its log with it.
+    [[nodiscard]] bool compileBeforeLeaving();
+
     /// Tells the user that a shader's network file could not be written.
     static void reportFailedSave(const KvShaderDefinition& shader);
 
@@ -84,6 +88,9 @@ private:
         QString generationError;
     };
 
+    enum class CompileWarnings { InLog, InLogAndBox };
+
+    [[nodiscard]] bool compileNetwork(CompileWarnings warnings);
     [[nodiscard]] QString compileLog(const CompileRun& run, const QString& messages, bool compiled) const;
     void refreshRepository();
     /// The path of the picture, or an empty text when this render wrote none.

@@ -8,6 +8,7 @@
 #include "kvcore/scene/KvScene.h"
 #include "kvcore/viewport/Kv3DViewport.h"
 #include "kvcore/viewport/KvViewport.h"
+#include "support/SampleShaders.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -113,6 +114,21 @@ TEST_F(DesignerDialog, ShowsTheCompilersMessageAndStaysOpenWhenCompilingFails)
     EXPECT_TRUE(designer->logView->isVisible());
     EXPECT_THAT(designer->logView->toPlainText().trimmed().toStdString(),
                 testing::ContainsRegex("^Clay.sl.*undeclared"));
+}
+
+TEST_F(DesignerDialog, ShowsWhatTheCompileWarnedOfWhenItClosesOnSaveAndCompile)
+{
+    TShaderOutput* paint = addUserParameter(shader, "Paint", TDataType::Color, "lots");
+    paint->propertyClass = TPropertyClass::Color;
+    driveRoot(shader, TRootType::Surface, paint, "%1%");
+    open(shader);
+    canvas->createBlockById(BuiltinId::Abs, {});
+    expectBox("Save Changes", {}, "Save and Compile");
+    // The log goes with the window, so the warning is shown as a compile from the catalog shows it.
+    expectBox("Shader Compile Warning", "The shader was compiled, with these messages:\n\nWarning: the value of "
+                                        "parameter \"Paint\" in shader Clay is not a colour");
+    clickDialogButton(QDialogButtonBox::Ok);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(DesignerDialog, BuildsCompilesRendersSavesAndReopensANetwork)
