@@ -26,31 +26,20 @@ const TShaderOutput* asUserParameter(const TShaderInOutBase& port)
     return dynamic_cast<const TShaderOutput*>(&port);
 }
 
-ScriptValueForm valueForm(TPropertyClass propertyClass)
-{
-    switch (propertyClass) {
-    case TPropertyClass::Bool:
-        return ScriptValueForm::Boolean;
-    case TPropertyClass::Color:
-        return ScriptValueForm::Color;
-    case TPropertyClass::String:
-    case TPropertyClass::File:
-        return ScriptValueForm::String;
-    default:
-        return ScriptValueForm::Number;
-    }
-}
-
 /// The arguments that a call takes from a port's stored texts. Each text goes in only as data of the form that the
-/// property takes; any other is left out, and noted when the caller asks for it.
+/// call takes; any other is left out, and noted when the caller asks for it.
 class StoredTexts {
 public:
     StoredTexts(const TShaderInOutBase& port, UnusablePropertyTexts* unusable)
-        : m_parameter(asUserParameter(port)), m_form(valueForm(port.propertyClass)), m_unusable(unusable)
+        : m_parameter(asUserParameter(port)), m_unusable(unusable)
     {
     }
 
-    QString value() const { return m_parameter ? read("value", m_parameter->value, m_form) : undefined; }
+    /// Of the form of the call, not of the property class: a colour that a number cannot stand for keeps its colour.
+    QString value(ScriptValueForm form) const
+    {
+        return m_parameter ? read("value", m_parameter->value, form) : undefined;
+    }
 
     /// The minimum and maximum, or nothing when the range does not hold two numbers.
     QStringList limits() const
@@ -89,7 +78,6 @@ private:
     }
 
     const TShaderOutput* m_parameter;
-    ScriptValueForm m_form;
     UnusablePropertyTexts* m_unusable;
 };
 
@@ -164,7 +152,7 @@ QString buildCall(const char* function, const TShaderInOutBase& port, const QStr
 /// Minimum, maximum, default, value and clamped.
 QStringList numberArguments(const StoredTexts& texts)
 {
-    const QString value = texts.value();
+    const QString value = texts.value(ScriptValueForm::Number);
     const QStringList limits = texts.limits();
     const bool clamped = !limits.isEmpty();
     return (clamped ? limits : QStringList{undefined, undefined}) + QStringList{value, undefined, boolText(clamped)};
@@ -184,20 +172,21 @@ QString buildIntPropertyCall(const TShaderInOutBase& port, const QString& prefix
 QString buildColorPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
     return buildCall("addColorProperty", port, prefix,
-                     QStringList{texts.value(), undefined} << propertyMapArguments(port));
+                     QStringList{texts.value(ScriptValueForm::Color), undefined} << propertyMapArguments(port));
 }
 
 QString buildBoolPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addBoolProperty", port, prefix, {texts.value(), undefined});
+    return buildCall("addBoolProperty", port, prefix, {texts.value(ScriptValueForm::Boolean), undefined});
 }
 
 QString buildEnumPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
     QStringList items = texts.range().split(';', Qt::SkipEmptyParts);
     std::ranges::transform(items, items.begin(), scriptLiteral);
-    return buildCall("addEnumProperty", port, prefix,
-                     {items.isEmpty() ? undefined : "[ " + items.join(", ") + " ]", texts.value()});
+    return buildCall(
+        "addEnumProperty", port, prefix,
+        {items.isEmpty() ? undefined : "[ " + items.join(", ") + " ]", texts.value(ScriptValueForm::Number)});
 }
 
 QString buildImagePropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& /*texts*/)
@@ -207,12 +196,13 @@ QString buildImagePropertyCall(const TShaderInOutBase& port, const QString& pref
 
 QString buildStringPropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addStringProperty", port, prefix, {texts.value()});
+    return buildCall("addStringProperty", port, prefix, {texts.value(ScriptValueForm::String)});
 }
 
 QString buildFilePropertyCall(const TShaderInOutBase& port, const QString& prefix, const StoredTexts& texts)
 {
-    return buildCall("addFileProperty", port, prefix, {texts.value(), texts.filter(), "KvFileProperty.FileOpen"});
+    return buildCall("addFileProperty", port, prefix,
+                     {texts.value(ScriptValueForm::String), texts.filter(), "KvFileProperty.FileOpen"});
 }
 
 using CallBuilder = QString (*)(const TShaderInOutBase&, const QString&, const StoredTexts&);

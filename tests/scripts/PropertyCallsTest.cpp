@@ -45,6 +45,8 @@ TEST(PropertyCalls, TypeAndClassChooseTheCallAndItsArguments)
         {Type::Color, Class::Bool, "", "", {}, "Bool", R"("v", undefined, undefined)"},
         {Type::Color, Class::Float, "", "", RenderTime, "Color",
          "undefined, undefined, undefined, false, false, undefined, undefined"},
+        {Type::Color, Class::Int, "", "new Color( 1, 2, 03 )", RenderTime, "Color",
+         "undefined, new Color( 1, 2, 3 ), undefined, false, false, undefined, undefined"},
         {Type::Texture, Class::Image, "", "ignored", {}, "Image", R"("v", undefined)"},
         {Type::String, Class::String, "", R"("%1 %2")", {}, "String", R"("v", "%1 %2")"},
         {Type::String, Class::File, R"("*.ptc")", "", {}, "File",
