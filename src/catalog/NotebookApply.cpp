@@ -118,7 +118,7 @@ bool compileIfStale(const Request& request)
 
     QString messages;
     if (!compileShaderNetwork(request.shader, request.shader.getBlocks(), request.library, messages)) {
-        showCritical("Shader Compile Error", "Error compiling shader:" + messages);
+        showCompileFailure(request.shader, messages);
         return false;
     }
     showCompileWarnings(messages);

@@ -197,8 +197,13 @@ TEST_F(Applying, ANewShaderUnderTheNameOfADeletedOrRenamedOneIsCompiledAsNeverBe
         expectBox("Shader Execution Error", "A required script file is missing", "Cancel");
         dropOnBall("Surface", copy);
         // A new shader does not compile until its output is fed.
-        expectBox("Shader Creation Error", R"(Mandatory Input "Ci" not connected)");
-        expectBox("Shader Compile Error", "Error compiling shader");
+        const QString unfed = QString(R"(Mandatory Input "Ci" not connected for Block "%1".)").arg(copy);
+        expectBox("Shader Creation Error", unfed);
+        expectBox("Shader Compile Error", QString(R"(Error compiling shader "%1":)"
+                                                  "\n"
+                                                  R"(%1.sl: not generated, at the block "%1": )")
+                                                  .arg(copy) +
+                                              unfed);
         choose("Surface", copy, "Apply to Selected Surface(s)");
     }
 }
@@ -242,7 +247,7 @@ TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
         return false;
     };
     ball()->select(true);
-    expectBox("Shader Compile Error", "Error compiling shader:\nbroken");
+    expectBox("Shader Compile Error", "Error compiling shader \"Wood\":\nbroken");
     choose("Surface", "Wood", "Apply to Selected Surface(s)");
     EXPECT_EQ(shaderOn(ball(), Surface), "");
     EXPECT_FALSE(QFile::exists(getSupportPath() + "/Surface/Woodversion.kv"));
