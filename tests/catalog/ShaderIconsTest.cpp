@@ -194,6 +194,10 @@ TEST_F(ShaderIcons, CompileNetworkCompilesTheCurrentShaderAndShowsErrors)
                                       R"(Wood.sl: not generated, at the block "Wood": )" +
                                           unfed);
     catalog.iconMenu("Wood", "Compile Network");
+
+    const NoRenderers none;
+    expectBox("Shader Compile Error", "Error compiling shader \"Marble\":\nMarble could not be compiled.");
+    catalog.iconMenu("Marble", "Compile Network");
 }
 
 TEST_F(ShaderIcons, CompileNetworkTellsWhatTheScriptsLeftOut)
