@@ -7,7 +7,6 @@ namespace rsl {
 std::string Diagnostic::format() const
 {
     std::string plain = text;
-    std::replace(plain.begin(), plain.end(), '/', '\\');
     std::replace(plain.begin(), plain.end(), '\n', ' ');
     return path + ':' + std::to_string(line) + ": error: " + plain;
 }

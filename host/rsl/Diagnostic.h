@@ -7,7 +7,7 @@ namespace rsl {
 
 /// An error in a source, at a line of the file that the user wrote.
 struct Diagnostic {
-    /// "path:line: error: text". The text holds no slash, so a reader may cut the line at its last one.
+    /// "path:line: error: text", on one line.
     std::string format() const;
 
     std::string path;

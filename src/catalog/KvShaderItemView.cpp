@@ -119,7 +119,7 @@ void KvShaderItemView::compileClicked()
     if (!shader || !isShader(*shader))
         return;
     if (QString messages; !compileShaderNetwork(*shader, shader->getBlocks(), library, messages))
-        showCritical("Shader Compile Error", "Error compiling shader: " + messages);
+        showCompileFailure(*shader, messages);
     else
         showCompileWarnings(messages);
 }

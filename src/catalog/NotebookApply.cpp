@@ -1,5 +1,6 @@
 // KvShaderNotebook: applying the catalog's shaders to what is selected in the scene.
 
+#include "catalog/ApplyFiles.h"
 #include "catalog/ApplyTargets.h"
 #include "catalog/KvShaderNotebook.h"
 #include "catalog/VersionMarker.h"
@@ -105,27 +106,19 @@ bool askForVolume(Request& request)
     return !camera.name.isEmpty();
 }
 
-/// Has no part for categories, so shaders of one name and type share it.
-QString scopeFolder(const Request& request)
-{
-    QString typeFolder = shaderTypeFolder(request.shader.type) + '/';
-    if (request.shader.type != Volume)
-        return typeFolder;
-    const VolumeScope scope = request.which == ApplyTo::VolumeSurfaces ? VolumeScope::Surface : VolumeScope::Global;
-    return typeFolder + volumeSubFolder(scope, request.volumeKind) + '/';
-}
-
 /// False, and the user is told, when the shader had to be compiled and that failed.
 bool compileIfStale(const Request& request)
 {
-    const QString stem = scopeFolder(request) + request.shader.getName();
-    const QString marker = getSupportPath() + '/' + stem + versionMarkerName;
-    if (isVersionMarkerCurrent(marker) && QFile::exists(getShaderPresetsPath(stem + ".hvs")))
+    const VolumeScope scope = request.which == ApplyTo::VolumeSurfaces ? VolumeScope::Surface : VolumeScope::Global;
+    const QString folder = applyScopeFolder(request.shader.type, scope, request.volumeKind);
+    const QString marker = versionMarkerPath(folder, request.shader.getName());
+    if (isVersionMarkerCurrent(marker) &&
+        QFile::exists(getShaderPresetsPath(folder + request.shader.getName() + ".hvs")))
         return true;
 
     QString messages;
     if (!compileShaderNetwork(request.shader, request.shader.getBlocks(), request.library, messages)) {
-        showCritical("Shader Compile Error", "Error compiling shader:" + messages);
+        showCompileFailure(request.shader, messages);
         return false;
     }
     showCompileWarnings(messages);

@@ -85,14 +85,19 @@ struct CompileJob {
 /// Takes one shader from its root to its installed file; the main one is followed by the support scripts.
 [[nodiscard]] bool compileShaderPart(const CompileJob& job, TRootType rootType, QString& messages)
 {
-    QString source;
-    TShaderBlock* errorBlock = nullptr;
-    const bool generated = job.editor ? job.editor->generateSource(source, rootType)
-                                      : generateShaderSource(job.blocks, job.library, source, errorBlock, rootType);
-    if (!generated)
-        return false;
-
     const KvShaderDefinition& definition = job.definition;
+    QString source;
+    if (job.editor && !job.editor->generateSource(source, rootType))
+        return false;
+    TShaderBlock* errorBlock = nullptr;
+    QString errorText;
+    if (!job.editor && !generateShaderSource(job.blocks, job.library, source, errorBlock, rootType, &errorText)) {
+        // The designer has its log for this; elsewhere it is the only word of where the compile stopped.
+        if (!errorText.isEmpty())
+            addLine(messages, describeGenerationFailure(definition, rootType, errorBlock, errorText));
+        return false;
+    }
+
     const QString folder = definition.getFolderPath();
     const QString sourcePath = folder + '/' + definition.getName() + partSuffix(rootType) + ".sl";
     if (!makePath(folder) || !writeFile(sourcePath, source.toLatin1()))
@@ -139,6 +144,27 @@ void showCompileWarnings(const QString& messages)
 {
     if (const QString lines = messages.trimmed(); !lines.isEmpty())
         showWarning("Shader Compile Warning", "The shader was compiled, with these messages:\n\n" + lines);
+}
+
+void showCompileFailure(const KvShaderDefinition& definition, const QString& messages)
+{
+    showCritical("Shader Compile Error", describeCompileFailure(definition.getName(), messages));
+}
+
+QString describeCompileFailure(const QString& shader, const QString& messages)
+{
+    const QString lines = messages.trimmed();
+    return QString(R"(Error compiling shader "%1":)").arg(shader) + '\n' +
+           (lines.isEmpty() ? QString("%1 could not be compiled.").arg(shader) : lines);
+}
+
+QString describeGenerationFailure(const KvShaderDefinition& definition, TRootType rootType,
+                                  const TShaderBlock* errorBlock, const QString& errorText)
+{
+    const QString part =
+        definition.getName() + (rootType == definition.getRootType() ? QString() : partSuffix(rootType));
+    const QString place = errorBlock ? QString(R"(, at the block "%1")").arg(errorBlock->caption) : QString();
+    return QString("%1.sl: not generated%2: %3").arg(part, place, errorText);
 }
 
 bool generateShaderSource(const TBlockList& blocks, const TUserBlockList* library, QString& source,

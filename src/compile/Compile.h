@@ -29,6 +29,17 @@ protected:
 /// value that its property is made without, in a warning box. Nothing when there are none.
 void showCompileWarnings(const QString& messages);
 
+/// For a compile outside the designer: a failure in an error box that names the shader, followed by the messages.
+void showCompileFailure(const KvShaderDefinition& definition, const QString& messages);
+
+/// The text of that box, for a shader named or placed as given. Without messages it still says that the shader failed.
+[[nodiscard]] QString describeCompileFailure(const QString& shader, const QString& messages);
+
+/// The message for a part whose source could not be generated: the source file it would have been, the block to
+/// blame when there is one, and what the generator said.
+[[nodiscard]] QString describeGenerationFailure(const KvShaderDefinition& definition, TRootType rootType,
+                                                const TShaderBlock* errorBlock, const QString& errorText);
+
 /// Puts the renderer's guard in front of `source` and appends the RSL of the first root of that type, if there is one.
 /// A generation error is shown to the user, and `errorBlock` is then the block to blame, or null; `errorText`, when
 /// given, receives what the user was shown. Without a RenderMan renderer this fails silently.

@@ -1,4 +1,5 @@
 #include "common/MessageBoxes.h"
+#include "compile/Compile.h"
 #include "compile/Renderers.h"
 #include "definitions/KvShaderDefinition.h"
 #include "definitions/Roots.h"
@@ -29,11 +30,8 @@ bool KvShaderEditor::generateSource(QString& source, TRootType rootType)
     }
     if (errorBlock)
         client->select(errorBlock);
-    if (m_compileRun && definition) {
-        const QString place = errorBlock ? QString(R"(, at the block "%1")").arg(errorBlock->caption) : QString();
-        m_compileRun->generationError =
-            QString("%1.sl: not generated%2: %3").arg(partName(*definition, rootType), place, errorText);
-    }
+    if (m_compileRun && definition)
+        m_compileRun->generationError = describeGenerationFailure(*definition, rootType, errorBlock, errorText);
     return false;
 }
 

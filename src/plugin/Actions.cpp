@@ -24,17 +24,18 @@ KvShaderNotebook* currentNotebook()
 /// What a compile of the user's version of an example left would otherwise go on standing in for the restored one.
 void recompileRestoredExamples(KvShaderNotebook& notebook)
 {
-    QString failures;
+    QStringList failures;
     for (const ExampleFile& file : exampleFiles()) {
         const QString path = getDataPath() + '/' + file.folder + '/' + file.fileName;
         KvShaderDefinition* example = findDefinitionByPath(notebook.roots, path);
         if (!example || !hasCompiledFiles(*example))
             continue;
         if (QString messages; !compileShaderNetwork(*example, example->getBlocks(), &notebook.blockLibrary, messages))
-            failures += messages.isEmpty() ? '\n' + example->getName() : messages;
+            failures << describeCompileFailure(example->getRelativeFolderPath() + '/' + example->getName(), messages);
     }
+    // One box for all, each example under its own heading.
     if (!failures.isEmpty())
-        showCritical("Shader Compile Error", "Error compiling shader:" + failures);
+        showCritical("Shader Compile Error", failures.join("\n\n"));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ bool offerRecompile(const KvShaderDefinition& definition, const QString& presetP
         showCompileWarnings(errors);
         return true;
     }
-    showCritical("Shader Compile Error", "Error compiling shader: " + errors);
+    showCompileFailure(definition, errors);
     return false;
 }
 

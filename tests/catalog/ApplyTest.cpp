@@ -5,7 +5,9 @@
 #include "common/StandardFolders.h"
 #include "content/Installers.h"
 #include "content/ScriptTemplates.h"
+#include "designer/KvShaderDesignerDlg.h"
 #include "editors/KvNameBlockDlg.h"
+#include "kvcore/KvApp.h"
 #include "kvcore/scene/KvScene.h"
 #include "kvcore/viewport/Kv3DViewport.h"
 #include "kvcore/viewport/KvViewport.h"
@@ -13,6 +15,7 @@
 #include "support/HostScripts.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +30,39 @@ QString shaderOn(const KvShaderOwner* owner, KvRSLShader::ShaderType role)
         if (shader->getShaderType() == role && shader->getShaderFile().contains('/'))
             return QFileInfo(shader->getShaderFile()).fileName();
     return {};
+}
+
+/// The files that an element's definition and catalog shaders name, and that are not there: what a render would miss.
+QStringList missingFilesOf(const KvShaderOwner* owner, const QString& shaderExtension)
+{
+    QStringList scripts{owner->getDefinitionFile()};
+    QStringList files;
+    for (const KvRSLShader* shader : owner->getShaders()) {
+        if (!shader->getShaderFile().contains('/'))
+            continue;
+        scripts << shader->getDefinitionFile() << shader->getRenderTimeFile();
+        files
+            << QDir(kvApp->getGeneratedShadersPath()).absoluteFilePath(shader->getShaderFile() + '.' + shaderExtension);
+    }
+    for (const QString& script : scripts)
+        files << kvApp->getAbsoluteScriptPath(script);
+    QStringList missing;
+    std::ranges::copy_if(files, std::back_inserter(missing), [](const QString& file) { return !QFile::exists(file); });
+    return missing;
+}
+
+/// The presets and version markers on disk, from the folders of the shader types on.
+QStringList presetsAndMarkers()
+{
+    QStringList files;
+    const auto addBelow = [&](const QString& folder, const QStringList& patterns) {
+        for (QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << QDir(folder).relativeFilePath(it.next());
+    };
+    addBelow(getShaderPresetsPath({}), {"*"});
+    addBelow(getSupportPath(), {"*version.kv"});
+    files.sort();
+    return files;
 }
 
 void expectVolumeKind(const QString& kind)
@@ -69,6 +105,13 @@ struct Applying : CatalogFixture {
     {
         catalog.clickCategory(category);
         catalog.doubleClickIcon("Reset Shader");
+    }
+
+    [[nodiscard]] bool compilesOnApply(const QString& shader) const
+    {
+        renderer->compiledSources.clear();
+        choose("Surface", shader, "Apply to Selected Surface(s)");
+        return !renderer->compiledSources.isEmpty();
     }
 
     void dropOnBall(const QString& category, const QString& caption) const
@@ -118,22 +161,83 @@ TEST_F(Applying, AShaderIsCompiledOnlyWhileItsMarkerOrPresetIsStale)
 {
     const QString marker = getSupportPath() + "/Surface/Woodversion.kv";
     const QByteArray current = QByteArray::fromHex("0f001801");
-    const auto compilesOnApply = [this] {
-        renderer->compiledSources.clear();
-        choose("Surface", "Wood", "Apply to Selected Surface(s)");
-        return !renderer->compiledSources.isEmpty();
-    };
     ball()->select(true);
 
-    EXPECT_TRUE(compilesOnApply());
+    EXPECT_TRUE(compilesOnApply("Wood"));
     EXPECT_EQ(fileContent(marker), current);
-    EXPECT_FALSE(compilesOnApply());
+    EXPECT_FALSE(compilesOnApply("Wood"));
     for (const QByteArray& stale : {QByteArray::fromHex("0e001801"), current.left(3)}) {
         putFile(marker, stale);
-        EXPECT_TRUE(compilesOnApply());
+        EXPECT_TRUE(compilesOnApply("Wood"));
     }
     QFile::remove(getShaderPresetsPath("Surface/Wood.hvs"));
-    EXPECT_TRUE(compilesOnApply());
+    EXPECT_TRUE(compilesOnApply("Wood"));
+}
+
+TEST_F(Applying, ANewShaderUnderTheNameOfADeletedOrRenamedOneIsCompiledAsNeverBefore)
+{
+    ball()->select(true);
+    for (const auto& [command, copy] : {std::pair{"Delete Shader", "Ash"}, {"Rename Shader...", "Oak"}}) {
+        SCOPED_TRACE(command);
+        expectNamePrompt("Duplicate Shader (Wood)", copy);
+        catalog.iconMenu("Wood", "Duplicate Shader...");
+        EXPECT_TRUE(compilesOnApply(copy));
+        ASSERT_EQ(shaderOn(ball(), Surface), copy);
+
+        if (command == std::string("Delete Shader"))
+            expectBox("Delete Shader", {}, "Yes");
+        else
+            expectNamePrompt(QString("Rename Shader (%1)").arg(copy), QString(copy) + " Renamed");
+        catalog.iconMenu(copy, command);
+        EXPECT_THAT(missingFilesOf(ball(), renderer->extension), IsEmpty()) << "the ball renders as before";
+
+        expectNamePrompt("Create new Surface shader", copy);
+        expectDialog<KvShaderDesignerDlg>([](KvShaderDesignerDlg& dialog) { dialog.accept(); });
+        catalog.iconMenu({}, "New Shader...");
+        expectBox("Shader Execution Error", "A required script file is missing", "Cancel");
+        dropOnBall("Surface", copy);
+        // A new shader does not compile until its output is fed.
+        const QString unfed = QString(R"(Mandatory Input "Ci" not connected for Block "%1".)").arg(copy);
+        expectBox("Shader Creation Error", unfed);
+        expectBox("Shader Compile Error", QString(R"(Error compiling shader "%1":)"
+                                                  "\n"
+                                                  R"(%1.sl: not generated, at the block "%1": )")
+                                                  .arg(copy) +
+                                              unfed);
+        choose("Surface", copy, "Apply to Selected Surface(s)");
+    }
+}
+
+TEST_F(Applying, ADeletedShaderLeavesWhatAnotherOfItsNameAndTypeShares)
+{
+    putShader("Surface/Woods/Wood");
+    putShader("Light/Wood", LightType::Point);
+    load();
+    catalog.shader("Wood").setThumbnailData(QByteArray("PNG"));
+    ball()->select(true);
+    choose("Surface", "Wood", "Apply to Selected Surface(s)");
+    for (const char* category : {"Surface/Woods", "Light"})
+        choose(category, "Wood", "Compile Network");
+    const QStringList others = {"Light/Wood.hvs", "Surface/Woods/Wood.hvs"};
+    ASSERT_THAT(presetsAndMarkers(), testing::IsSupersetOf(others + QStringList{"Surface/Wood.hvs", "Surface/Wood.png",
+                                                                                "Surface/Woodversion.kv"}));
+
+    expectBox("Delete Shader", {}, "Yes");
+    choose("Surface", "Wood", "Delete Shader");
+    EXPECT_THAT(presetsAndMarkers(),
+                testing::UnorderedElementsAreArray(others + QStringList{"Surface/Woodversion.kv"}));
+    expectBox("Delete Shader", {}, "Yes");
+    choose("Surface/Woods", "Wood", "Delete Shader");
+    EXPECT_THAT(presetsAndMarkers(), ElementsAre("Light/Wood.hvs"));
+
+    expectVolumeKind("Interior");
+    choose("Volume", "Fog", "Apply to Current Camera...");
+    ASSERT_THAT(presetsAndMarkers(), testing::SizeIs(1 + 6 + 1));
+    expectBox("Delete Shader", {}, "Yes");
+    choose("Volume", "Fog", "Delete Shader");
+    EXPECT_THAT(presetsAndMarkers(), ElementsAre("Light/Wood.hvs"));
+    EXPECT_EQ(shaderOn(view->getCamera(), VolumeInterior), "Fog");
+    EXPECT_THAT(missingFilesOf(view->getCamera(), renderer->extension), IsEmpty());
 }
 
 TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
@@ -143,7 +247,7 @@ TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
         return false;
     };
     ball()->select(true);
-    expectBox("Shader Compile Error", "Error compiling shader:\nbroken");
+    expectBox("Shader Compile Error", "Error compiling shader \"Wood\":\nbroken");
     choose("Surface", "Wood", "Apply to Selected Surface(s)");
     EXPECT_EQ(shaderOn(ball(), Surface), "");
     EXPECT_FALSE(QFile::exists(getSupportPath() + "/Surface/Woodversion.kv"));

@@ -183,8 +183,21 @@ TEST_F(ShaderIcons, CompileNetworkCompilesTheCurrentShaderAndShowsErrors)
         return false;
     };
     catalog.clickIcon("Marble");
-    expectBox("Shader Compile Error", "Error compiling shader: \na <b> c");
+    expectBox("Shader Compile Error", "Error compiling shader \"Marble\":\na <b> c");
     QTest::mouseClick(notebook.itemView()->compileButton, Qt::LeftButton);
+
+    // A network that cannot be made into a source tells where, and the second box says it too.
+    catalog.shader("Wood").findRootBlock()->inputs.front()->constant.clear();
+    const QString unfed = R"(Mandatory Input "Ci" not connected for Block "Wood".)";
+    expectBox("Shader Creation Error", unfed);
+    expectBox("Shader Compile Error", "Error compiling shader \"Wood\":\n"
+                                      R"(Wood.sl: not generated, at the block "Wood": )" +
+                                          unfed);
+    catalog.iconMenu("Wood", "Compile Network");
+
+    const NoRenderers none;
+    expectBox("Shader Compile Error", "Error compiling shader \"Marble\":\nMarble could not be compiled.");
+    catalog.iconMenu("Marble", "Compile Network");
 }
 
 TEST_F(ShaderIcons, CompileNetworkTellsWhatTheScriptsLeftOut)

@@ -311,6 +311,13 @@ TEST(LogLines, EndAtLineBreaksAndAtTheLongestLineAndLoseTheirFolder)
         {"a\n\rb", {"a", "", "b"}},
         {"/home/me/x.sl:3: bad\nC:\\me/you\\y.sl\n/first", {"x.sl:3: bad", "y.sl", "/first"}},
         {QString(2500, 'x'), {QString(1023, 'x'), QString(1023, 'x'), QString(454, 'x')}},
+        // Only the folder of a path that starts a line goes; the message keeps whatever it names.
+        {"/home/me/inc.sl:1: error: Can't open include file \"sub/missing.h\"\nsub\\deep.h:2: a/b \\ c",
+         {"inc.sl:1: error: Can't open include file \"sub/missing.h\"", "deep.h:2: a/b \\ c"}},
+        {"/home/me/Blue Marble/x.sl:3: at 1/2\n/home/me/Blue Marble/x.sl could not be written.",
+         {"x.sl:3: at 1/2", "x.sl could not be written."}},
+        {R"(The shader name "a/b" is not valid: use no "/")", {R"(The shader name "a/b" is not valid: use no "/")"}},
+        {QString(1030, 'x') + "/y", {QString(1023, 'x'), "xxxxxxx/y"}},
     };
     for (const auto& [messages, lines] : cases)
         EXPECT_EQ(logLines(messages), lines);

@@ -174,11 +174,16 @@ TEST_F(Pane, RestoredExamplesThatHadBeenCompiledAreCompiledAsShipped)
         << "what had not been compiled stays as it was shipped";
 
     const ActiveFakeRenderer failing;
+    catalog.clickCategory("Surface/Veldmark");
+    catalog.iconMenu("Eyeball", "Compile Network");
     failing->onCompile = [](const QString& path, QString& errors) {
-        errors = "cannot compile " + QFileInfo(path).fileName();
+        errors = "cannot compile " + QFileInfo(path).fileName() + "\nsee above";
         return false;
     };
-    expectBox("Shader Compile Error", "Error compiling shader:\ncannot compile KvSimplePlastic.sl");
+    expectBox("Shader Compile Error", "Error compiling shader \"Surface/KvSimplePlastic\":\n"
+                                      "cannot compile KvSimplePlastic.sl\nsee above\n\n"
+                                      "Error compiling shader \"Surface/Veldmark/Eyeball\":\n"
+                                      "cannot compile Eyeball.sl\nsee above");
     chooseOption("Restore Default Examples");
 }
 

@@ -118,7 +118,7 @@ TEST(ShaderFiles, ErrorsNameTheLineThatTheUserWrote)
     EXPECT_EQ(errorsOfFile("\xEF\xBB\xBF#define X y\r\nsurface a() { Ci = X; }\r\n\x1A"),
               "a.sl:2: error: unknown variable 'y'\n");
     EXPECT_EQ(errorsOfFile("\n#include \"lib/none.h\"\nsurface a() {}"),
-              "a.sl:2: error: Can't open include file \"lib\\none.h\"\n");
+              "a.sl:2: error: Can't open include file \"lib/none.h\"\n");
 }
 
 TEST(ShaderFiles, ThePreprocessorCannotBeKeptBusy)

@@ -193,7 +193,7 @@ TEST_F(SurfaceShaders, AMissingPresetOffersACompile)
 
     renderer->onCompile = [](const QString&, QString& errors) { return (errors = "no good").isEmpty(); };
     expectBox("Shader Execution Error", missing, "Recompile");
-    expectBox("Shader Compile Error", "Error compiling shader: \nno good");
+    expectBox("Shader Compile Error", "Error compiling shader \"Fog\":\nno good");
     applyTo(ball, fog, VolumeType::Exterior);
     EXPECT_THAT(shadersOn(ball), ElementsAre(plastic));
 

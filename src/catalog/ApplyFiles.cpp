@@ -1,0 +1,81 @@
+#include "catalog/ApplyFiles.h"
+
+#include "catalog/CatalogTree.h"
+#include "catalog/VersionMarker.h"
+#include "common/FileHelpers.h"
+#include "common/StandardFolders.h"
+#include "kvcore/KvFileIO.h"
+
+#include <QSet>
+
+namespace {
+
+using enum ShaderDefinitionType;
+
+/// The folders, below that of the type, of a shader's markers and presets: volumes have one for each scope and kind.
+QStringList useFolders(ShaderDefinitionType type)
+{
+    if (type != Volume)
+        return {QString()};
+    QStringList folders;
+    for (const VolumeScope scope : {VolumeScope::Surface, VolumeScope::Global})
+        for (const VolumeType kind : {VolumeType::Atmosphere, VolumeType::Interior, VolumeType::Exterior})
+            folders << volumeSubFolder(scope, kind);
+    return folders;
+}
+
+QString scopeFolder(ShaderDefinitionType type, const QString& useFolder)
+{
+    return shaderTypeFolder(type) + '/' + (useFolder.isEmpty() ? QString() : useFolder + '/');
+}
+
+void addShadersNamed(const KvShaderDefinition& node, const QString& name, QSet<QString>& files)
+{
+    if (isShader(node) && node.getName() == name)
+        for (const QString& file : applyFilesOf(node))
+            files.insert(file);
+    for (int i = 0; i < node.getNumChildren(); ++i)
+        addShadersNamed(*node.getChild(i), name, files);
+}
+
+} // namespace
+
+QString applyScopeFolder(ShaderDefinitionType type, VolumeScope scope, VolumeType kind)
+{
+    return scopeFolder(type, type == Volume ? volumeSubFolder(scope, kind) : QString());
+}
+
+QString versionMarkerPath(const QString& scopeFolder, const QString& shaderName)
+{
+    return getSupportPath() + '/' + scopeFolder + shaderName + versionMarkerName;
+}
+
+QStringList applyFilesOf(const KvShaderDefinition& shader)
+{
+    QStringList files;
+    for (const QString& useFolder : useFolders(shader.type)) {
+        const QString preset = shader.getPresetScriptPath(useFolder.isEmpty() ? QString() : '/' + useFolder);
+        files << versionMarkerPath(scopeFolder(shader.type, useFolder), shader.getName()) << preset
+              << KvFileIO::getFilePath(preset) + '/' + shader.getName() + ".png";
+    }
+    return files;
+}
+
+void forgetApplyFiles(const QStringList& files, const QString& name, const KvShaderDefinition& typeRoot)
+{
+    QSet<QString> kept;
+    addShadersNamed(typeRoot, name, kept);
+    QStringList forgotten;
+    for (const QString& file : files)
+        if (!kept.contains(file))
+            forgotten << file;
+    removeFiles(forgotten);
+}
+
+const KvShaderDefinition& typeRootOf(const KvShaderDefinition& node)
+{
+    const KvShaderDefinition* root = &node;
+    while (root->parent)
+        root = root->parent;
+    return *root;
+}

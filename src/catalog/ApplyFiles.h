@@ -1,0 +1,25 @@
+#pragma once
+
+#include "definitions/KvShaderDefinition.h"
+#include "scripts/VolumeType.h"
+
+// The files by which the catalog tells that a shader has been compiled for the scene: its version markers and its
+// preset scripts. A marker's folder has no part for categories, so shaders of one name and type share it.
+
+/// The folder, such as "Volume/Global/Interior/", below the support scripts and below the presets, in which an apply of
+/// a shader of that type looks for its marker and preset. The scope and kind count only for volumes.
+[[nodiscard]] QString applyScopeFolder(ShaderDefinitionType type, VolumeScope scope, VolumeType kind);
+
+[[nodiscard]] QString versionMarkerPath(const QString& scopeFolder, const QString& shaderName);
+
+/// Every marker that applying the shader writes, and every preset script with its thumbnail that compiling it writes;
+/// there or not.
+[[nodiscard]] QStringList applyFilesOf(const KvShaderDefinition& shader);
+
+/// Removes those of `files` that no shader named `name` in the tree of `typeRoot` has among its own. Called once a
+/// shader of that name has been deleted or renamed, it lets the next apply of a new shader of that name compile first,
+/// or offer to, as for one never compiled. What the scene uses at render time is not among these files.
+void forgetApplyFiles(const QStringList& files, const QString& name, const KvShaderDefinition& typeRoot);
+
+/// The root of the tree that holds the node; the node itself when it is in none.
+[[nodiscard]] const KvShaderDefinition& typeRootOf(const KvShaderDefinition& node);
