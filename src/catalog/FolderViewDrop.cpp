@@ -1,5 +1,6 @@
 // KvShaderFolderView: moving and copying the shaders that are dropped on a category.
 
+#include "catalog/ApplyFiles.h"
 #include "catalog/KvShaderFolderView.h"
 #include "catalog/KvShaderIconView.h"
 #include "catalog/TMyTextDrag.h"
@@ -49,6 +50,7 @@ void moveShader(const ShaderDrop& drop)
     // The next compile writes them anew in the target category; left behind, they would keep this one from being
     // deleted once it looks empty.
     const QStringList written = filesWrittenBeside(drop.shader);
+    const QStringList applied = applyFilesOf(drop.shader);
     if (!copyFile(drop.shader.filePath, drop.targetPath, true)) {
         reportCopyError();
         return;
@@ -61,7 +63,10 @@ void moveShader(const ShaderDrop& drop)
         return;
     }
     removeFiles(written);
-    drop.target.addChild(drop.source.takeShader(drop.shader))->filePath = drop.targetPath;
+    KvShaderDefinition* moved = drop.target.addChild(drop.source.takeShader(drop.shader));
+    moved->filePath = drop.targetPath;
+    // Its preset stays in the old category, where a new shader of its name would be applied with it.
+    forgetApplyFiles(applied, moved->getName(), typeRootOf(*moved));
 }
 
 } // namespace

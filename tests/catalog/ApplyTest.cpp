@@ -240,6 +240,26 @@ TEST_F(Applying, ADeletedShaderLeavesWhatAnotherOfItsNameAndTypeShares)
     EXPECT_THAT(missingFilesOf(view->getCamera(), renderer->extension), IsEmpty());
 }
 
+TEST_F(Applying, AMovedShaderLeavesNoPresetInItsOldCategory)
+{
+    putShader("Surface/Woods/Pine");
+    load();
+    ball()->select(true);
+    choose("Surface", "Wood", "Apply to Selected Surface(s)");
+    ASSERT_THAT(presetsAndMarkers(), ElementsAre("Surface/Wood.hvs", "Surface/Woodversion.kv"));
+
+    catalog.clickCategory("Surface");
+    ASSERT_TRUE(catalog.dragToCategory("Wood", "Surface/Woods"));
+    // The marker is the moved shader's still; a new Wood in the old category must not be applied with its preset.
+    EXPECT_THAT(presetsAndMarkers(), ElementsAre("Surface/Woodversion.kv"));
+    EXPECT_THAT(missingFilesOf(ball(), renderer->extension), IsEmpty()) << "the ball renders as before";
+
+    renderer->compiledSources.clear();
+    choose("Surface/Woods", "Wood", "Apply to Selected Surface(s)");
+    EXPECT_THAT(renderer->compiledSources, testing::SizeIs(1));
+    EXPECT_THAT(presetsAndMarkers(), ElementsAre("Surface/Woods/Wood.hvs", "Surface/Woodversion.kv"));
+}
+
 TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
 {
     renderer->onCompile = [](const QString&, QString& errors) {
