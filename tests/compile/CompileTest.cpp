@@ -359,3 +359,39 @@ TEST_F(Compile, AGenerationErrorIsShownAndNamesItsBlock)
     EXPECT_EQ(errorBlock, unfed);
     EXPECT_EQ(source, "");
 }
+
+TEST_F(Compile, AFunctionBlockWithoutAFunctionDefinitionIsNamedAndBlamed)
+{
+    renderer->extension = "other";
+    const struct {
+        const char* code;
+        bool defines;
+    } cases[] = {
+        {"return c;", false},
+        {"{ return c; }", false},
+        {"/* color Bands(color c) { */ return c;", false},
+        {"if (comp(c, 0) > 0) { return c; } return 0;", false},
+        {"color Bands(color c) { return c; }", true},
+        {"// the bands\ncolor\nBands (color c)\n{\n\treturn c;\n}\n", true},
+        {"float helper(float x) { return x; }\ncolor Bands(color c) { return helper(c); }", true},
+        {"#include \"bands.h\"", true},
+        {"#define BANDS(name) color name(color c) { return c; }\nBANDS(Bands)", true},
+    };
+    for (const auto& [code, defines] : cases) {
+        Network network;
+        const TFunction function(TDataType::Color, "Bands", homeFile("Bands.kvb"));
+        function.block->initCode = code;
+        TShaderBlock* block = network.blocks.append(function.instantiate({}));
+        feed(network.root, {block});
+        if (!defines) {
+            expectBox("Shader Creation Error",
+                      R"(The function block "Bands" holds no function definition. Please write the whole function )"
+                      R"("Bands", with its result type, its parameters and its body, in the block's code.)");
+        }
+        QString source;
+        TShaderBlock* errorBlock = nullptr;
+        EXPECT_EQ(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface), defines)
+            << code;
+        EXPECT_EQ(errorBlock, defines ? nullptr : block) << code;
+    }
+}
