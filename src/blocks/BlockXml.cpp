@@ -280,7 +280,8 @@ void TRenderTimeBlock::exportCodeXml(QDomElement& element) const
 QString TUserBlock::exportXml() const
 {
     const QFileInfo file(filePath);
-    const QString xmlPath = file.path() + '/' + file.baseName() + ".hvx";
+    // Only the last dot starts the extension: "my.shader.kvb" and "my.kvb" are two blocks.
+    const QString xmlPath = file.path() + '/' + file.completeBaseName() + ".hvx";
     QDomDocument document;
     const QDomNode top = document.appendChild(document.createElement("Tinctor"));
     QDomElement element = appendElement(top, "CustomBlock");

@@ -6,7 +6,6 @@
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
 #include "common/Text.h"
-#include "kvcore/KvApp.h"
 #include "kvcore/KvFileIO.h"
 
 #include <QFile>
@@ -22,6 +21,14 @@ std::unique_ptr<TUserBlock> makeEntry(TUserBlockKind kind, const QString& filePa
     if (kind == TUserBlockKind::Function)
         return std::make_unique<TFunction>(TDataType::None, name, filePath);
     return std::make_unique<TMacro>(TDataType::None, name, filePath);
+}
+
+/// Gives an entry whose file holds no name the name of its file.
+void nameAfterFile(TUserBlock& entry)
+{
+    entry.name = KvFileIO::getBaseFileName(entry.filePath);
+    if (entry.block->caption.isEmpty())
+        entry.block->caption = entry.name;
 }
 
 } // namespace
@@ -118,18 +125,16 @@ void loadUserBlocks(TUserBlockList& library, const QString& folder, TUserBlockKi
     for (const QString& subFolder : listSubdirectories(folder))
         loadUserBlocks(library, folder + '/' + subFolder, kind);
     for (const QString& fileName : listFiles(folder, "*.kvb")) {
-        std::unique_ptr<TUserBlock> entry = makeEntry(kind, folder + '/' + fileName);
-        // A file that cannot be read still shows up, as an empty block. The folder decides the kind.
-        if (entry->load())
-            entry->kind = kind;
-        // Every name that the user can give passes the rule; a block under any other name would break the networks
-        // that use it, or the file paths made from it.
-        if (followsNameRule(entry->name)) {
-            library.push_back(std::move(entry));
-        } else {
-            kvApp->log(QString(R"(Left out the user block file %1: its name "%2" breaks the rule that a name %3.)")
-                           .arg(entry->filePath, entry->name, nameRuleText));
-        }
+        const auto& entry = library.emplace_back(makeEntry(kind, folder + '/' + fileName));
+        // Every file shows up, so that no work of the user's is hidden: one that cannot be read as an empty block, and
+        // one whose content is damaged under its file's name. Whatever the stored name, the entry is saved and
+        // exported beside its own file, and the compile judges the name that a function calls. The folder decides
+        // the kind.
+        if (!entry->load())
+            continue;
+        entry->kind = kind;
+        if (entry->name.isEmpty())
+            nameAfterFile(*entry);
     }
 }
 

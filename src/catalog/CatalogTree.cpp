@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 using enum ShaderDefinitionType;
@@ -128,6 +130,14 @@ bool isCatalogEntryName(const QString& name)
 {
     // The file helpers take a backslash for a separator on every system.
     return !name.isEmpty() && !name.startsWith('.') && !name.contains('/') && !name.contains('\\');
+}
+
+bool isNewCategoryName(const QString& name)
+{
+    // The preprocessor writes the path of a shader's source into the text that the compiler reads, between double
+    // quotes, where a line break or another control character ends or spoils it.
+    return isCatalogEntryName(name) &&
+           std::ranges::none_of(name, [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QString networkFilePath(const QString& folder, const QString& shaderName)

@@ -28,4 +28,7 @@ void setFolderName(KvShaderDefinition& folder, const QString& name);
 /// Whether a name can be an entry of a catalog folder: it leads nowhere else, and the next load will not pass it over.
 [[nodiscard]] bool isCatalogEntryName(const QString& name);
 
+/// Whether a category may be made or renamed under this name. A folder of any other name is listed all the same.
+[[nodiscard]] bool isNewCategoryName(const QString& name);
+
 [[nodiscard]] QString networkFilePath(const QString& folder, const QString& shaderName);

@@ -5,31 +5,23 @@
 #include "catalog/KvShaderIconView.h"
 #include "catalog/KvShaderIconViewItem.h"
 #include "catalog/KvShaderItemView.h"
+#include "catalog/NewShader.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
 #include "compile/Compile.h"
 #include "designer/KvShaderEditor.h"
 #include "editors/KvTinctorNameDlg.h"
-#include "editors/NameRules.h"
 
 #include <QFile>
 
 namespace {
 
-void doRenameWarning(const QString& name)
-{
-    showCritical("Shader Name Error",
-                 QString(R"(The shader name "%1" is invalid! Please use a different name)").arg(name));
-}
-
 /// Asks until the shader has been renamed, or the user gives up.
 bool askAndRename(KvShaderDefinition& shader)
 {
     const auto rename = [&](const QString& name) {
-        if (!isValidIdentifier(name, true)) {
-            doRenameWarning(name);
+        if (!acceptShaderName(name))
             return false;
-        }
         // What the compiles wrote under the old name would keep the category from being deleted once it looks empty.
         const QStringList written = filesWrittenBeside(shader);
         const QStringList applied = applyFilesOf(shader);
@@ -50,10 +42,8 @@ bool askAndRename(KvShaderDefinition& shader)
 QString askForCopyPath(const KvShaderDefinition& shader)
 {
     const auto isFree = [&](const QString& name) {
-        if (!isCatalogEntryName(name)) {
-            doRenameWarning(name);
+        if (!acceptShaderName(name))
             return false;
-        }
         if (QFile::exists(networkFilePath(shader.getFolderPath(), name))) {
             showCritical("Shader Creation Error",
                          QString(R"(The shader named "%1" already exists! Please choose another name.)").arg(name));

@@ -81,7 +81,7 @@ void KvShaderFolderView::newFolder()
     const QString name = getName("New Sub Category", "Category name:", {});
     if (name.isEmpty())
         return;
-    if (isCatalogEntryName(name) && makePath(currentDefinition()->getFolderPath() + '/' + name)) {
+    if (isNewCategoryName(name) && makePath(currentDefinition()->getFolderPath() + '/' + name)) {
         emit folderCreated(name);
         return;
     }
@@ -96,7 +96,7 @@ void KvShaderFolderView::renameFolder()
     const QString name = getName(QString("Rename Category (%1)").arg(folder->label), "Category name:", folder->label);
     if (name.isEmpty() || name == folder->label)
         return;
-    if (isCatalogEntryName(name) && QFile::rename(folder->filePath, folder->parent->getFolderPath() + '/' + name)) {
+    if (isNewCategoryName(name) && QFile::rename(folder->filePath, folder->parent->getFolderPath() + '/' + name)) {
         emit folderNameChanged(folder, name);
         return;
     }

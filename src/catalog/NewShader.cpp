@@ -5,6 +5,7 @@
 #include "common/StandardFolders.h"
 #include "definitions/types/LightShaderName.h"
 #include "editors/KvTinctorNameDlg.h"
+#include "editors/NameRules.h"
 
 #include <QFile>
 
@@ -14,9 +15,12 @@ constexpr char errorTitle[] = "Shader Creation Error";
 
 QString askForName(ShaderDefinitionType type, LightType& lightType)
 {
-    if (type == ShaderDefinitionType::Light)
-        return getLightShaderName(lightType);
-    return getName(QString("Create new %1 shader").arg(shaderTypeFolder(type)), "Shader name:", {});
+    const auto ask = [&](const QString& /*refused*/) {
+        if (type == ShaderDefinitionType::Light)
+            return getLightShaderName(lightType);
+        return getName(QString("Create new %1 shader").arg(shaderTypeFolder(type)), "Shader name:", {});
+    };
+    return askUntilAccepted(ask, acceptShaderName);
 }
 
 KvShaderDefinition* addSavedShader(KvShaderDefinition& category, const QString& path, LightType lightType)
@@ -34,6 +38,15 @@ KvShaderDefinition* addSavedShader(KvShaderDefinition& category, const QString& 
 
 } // namespace
 
+bool acceptShaderName(const QString& name)
+{
+    const bool accepted = isShaderName(name);
+    if (!accepted)
+        showCritical("Shader Name Error",
+                     QString(R"(The shader name "%1" is invalid! Please use a different name)").arg(name));
+    return accepted;
+}
+
 KvShaderDefinition* createNewShader(KvShaderDefinition& category)
 {
     LightType lightType = LightType::None;
@@ -48,7 +61,7 @@ KvShaderDefinition* createNewShader(KvShaderDefinition& category)
                                      .arg(name));
         return nullptr;
     }
-    KvShaderDefinition* shader = isCatalogEntryName(name) ? addSavedShader(category, path, lightType) : nullptr;
+    KvShaderDefinition* shader = addSavedShader(category, path, lightType);
     if (!shader) {
         showCritical(errorTitle,
                      QString(R"(The shader named "%1" could not be created in the directory specified! Please )"

@@ -1,6 +1,7 @@
 #include "codegen/CollectPass.h"
 
 #include "blocks/UniqueNames.h"
+#include "codegen/FunctionDefinition.h"
 #include "codegen/GenerationError.h"
 #include "codegen/MacroCreationMode.h"
 #include "common/Text.h"
@@ -28,6 +29,19 @@ void addDefinition(const TShaderBlock& block, CollectPass& pass)
         pass.definitions.push_back(&block);
 }
 
+QString missingDefinitionText(const TShaderBlock& block)
+{
+    return QString(R"(The function block "%1" holds no function definition. Please write the whole function "%2", )"
+                   "with its result type, its parameters and its body, in the block's code.")
+        .arg(block.caption, block.evalCode);
+}
+
+/// Code that is only a function's body would meet the compiler in front of the shader, where it makes no sense.
+bool lacksDefinition(const TShaderBlock& block)
+{
+    return isCalled(block) && !block.initCode.isEmpty() && !holdsFunctionDefinition(block.initCode);
+}
+
 const TShaderBlock* findRequiredBlock(const QString& name, const CollectPass& pass)
 {
     for (const auto& block : pass.network)
@@ -42,8 +56,13 @@ const TShaderBlock* findRequiredBlock(const QString& name, const CollectPass& pa
 
 void addRequiredDefinition(const QString& name, CollectPass& pass)
 {
-    if (const TShaderBlock* block = findRequiredBlock(name, pass); block && !block->initCode.isEmpty())
-        addDefinition(*block, pass);
+    const TShaderBlock* block = findRequiredBlock(name, pass);
+    if (!block || block->initCode.isEmpty())
+        return;
+    // A block of the library is on no canvas, so there is none to show.
+    if (lacksDefinition(*block))
+        throw GenerationError(missingDefinitionText(*block));
+    addDefinition(*block, pass);
 }
 
 void collectDefinitions(const TShaderBlock& block, CollectPass& pass)
@@ -161,6 +180,8 @@ void TShaderBlock::collectForGeneration(CollectPass& pass, const TShaderOutput* 
     if (isReadAgain || !step.mayWalkInputs(walksThatMatter))
         return;
 
+    if (lacksDefinition(*this))
+        throw GenerationError(*this, missingDefinitionText(*this));
     collectDefinitions(*this, pass);
     for (const auto& input : inputs)
         if (!onlyInput || input.get() == onlyInput)

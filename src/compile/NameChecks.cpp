@@ -1,5 +1,6 @@
 #include "compile/NameChecks.h"
 
+#include "blocks/RslWords.h"
 #include "blocks/TBlockList.h"
 #include "definitions/KvShaderDefinition.h"
 #include "editors/NameRules.h"
@@ -7,6 +8,25 @@
 namespace {
 
 constexpr char editParameter[] = "Edit the parameter in the User Parameters dialog.";
+constexpr char renameShader[] = "Rename the shader in the catalog.";
+
+QString shaderFault(const QString& name)
+{
+    const QString which = QString(R"(The shader name "%1" is not valid: )").arg(name);
+    switch (findShaderNameFault(name)) {
+    case ShaderNameFault::None:
+        return {};
+    case ShaderNameFault::Invalid:
+        // The test of the catalog's rename: a name that the mask takes may still begin with a digit.
+        return which +
+               R"(a shader's name begins with a letter or "_" and holds only letters, digits, "_" and )"
+               "blanks. " +
+               renameShader;
+    case ShaderNameFault::Reserved:
+        return which + "it is a word that RSL reserves for itself. " + renameShader;
+    }
+    return {};
+}
 
 QString parameterFault(const QString& shaderName, const TShaderBlock& parameters, const TShaderOutput& parameter)
 {
@@ -20,10 +40,30 @@ QString parameterFault(const QString& shaderName, const TShaderBlock& parameters
                R"(is not valid: a variable name begins with a letter or "_", holds only letters, digits and "_", and )"
                R"(is not ")" +
                ResultName + R"(". )" + editParameter;
+    case VariableNameFault::Reserved:
+        return which + "is a word that RSL reserves for itself. " + editParameter;
     case VariableNameFault::Duplicate:
         return which + "another parameter has too. " + editParameter;
     }
     return {};
+}
+
+/// A block that brings the definition of the function it calls: a user function. Built-in ones call names such as
+/// "color texture" and define nothing.
+bool definesItsFunction(const TShaderBlock& block)
+{
+    const bool called = block.blockClass == TBlockClass::Function || block.blockClass == TBlockClass::Procedure;
+    return called && !block.initCode.isEmpty();
+}
+
+QString functionFault(const TShaderBlock& block)
+{
+    if (!definesItsFunction(block) || isRslName(block.evalCode))
+        return {};
+    return QString(R"(The function block "%1" calls the function "%2", whose name is not valid: a function's name )")
+               .arg(block.caption, block.evalCode) +
+           rslNameRuleText +
+           ". Make a new function under a valid name in the block repository, and give it this one's code.";
 }
 
 } // namespace
@@ -31,13 +71,11 @@ QString parameterFault(const QString& shaderName, const TShaderBlock& parameters
 QStringList findNameFaults(const KvShaderDefinition& definition, const TBlockList& blocks)
 {
     QStringList faults;
-    // The test of the catalog's rename: a name that the mask takes may still begin with a digit.
-    if (const QString name = definition.getName(); !isValidIdentifier(name, true)) {
-        faults += QString(R"(The shader name "%1" is not valid: a shader's name begins with a letter or "_" and holds )"
-                          R"(only letters, digits, "_" and blanks. Rename the shader in the catalog.)")
-                      .arg(name);
-    }
+    if (QString fault = shaderFault(definition.getName()); !fault.isEmpty())
+        faults += fault;
     for (const auto& block : blocks) {
+        if (QString fault = functionFault(*block); !fault.isEmpty())
+            faults += fault;
         if (!block->isParameterBlock())
             continue;
         for (const auto& parameter : block->outputs)

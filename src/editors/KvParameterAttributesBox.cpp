@@ -1,5 +1,6 @@
 #include "editors/KvParameterAttributesBox.h"
 
+#include "blocks/RslWords.h"
 #include "blocks/TShaderBlock.h"
 #include "editors/NameRules.h"
 #include "editors/TypeModifier.h"
@@ -142,7 +143,9 @@ void KvParameterAttributesBox::applyFlags(TShaderInOutBase* parameter) const
 
 bool KvParameterAttributesBox::checkVariableName()
 {
-    return checkName(shaderVariableName(), false, isVariableNameUsed(shaderVariableName()),
+    // The variable becomes a shader parameter, so RSL's own words are taken already.
+    const QString name = shaderVariableName();
+    return checkName(name, false, isVariableNameUsed(name) || isRslReservedWord(name),
                      tr("The value \"%1\" is not a valid shader variable name or is already in use. Please use a "
                         "different name."));
 }

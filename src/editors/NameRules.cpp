@@ -1,6 +1,7 @@
 #include "editors/NameRules.h"
 
 #include "blocks/MacroExpansion.h"
+#include "blocks/RslWords.h"
 #include "blocks/TShaderBlock.h"
 #include "common/MessageBoxes.h"
 #include "common/Text.h"
@@ -67,6 +68,13 @@ bool mayBeBlockLocal(const TShaderBlock* block, const TShaderInOutBase* paramete
     return blockClass == Function || blockClass == Procedure || blockClass == Macro || blockClass == Block;
 }
 
+/// Whether the variables of a block's ports are written into the source as they are. A macro's template is the
+/// user's own text, and an attribute that a dialog tests without a block belongs to a host script.
+bool becomesRsl(const TShaderBlock* block)
+{
+    return block && block->blockClass != TBlockClass::Macro;
+}
+
 } // namespace
 
 void setNameMask(QLineEdit* field, NameMask mask)
@@ -126,6 +134,8 @@ VariableNameFault findVariableNameFault(const TShaderBlock* block, const QString
         return VariableNameFault::None;
     if (isReservedName(name) || !isValidIdentifier(name, false))
         return VariableNameFault::Invalid;
+    if (becomesRsl(block) && isRslReservedWord(name))
+        return VariableNameFault::Reserved;
     if (hasDuplicate(&TShaderInOutBase::variable, block, name, parameter, false))
         return VariableNameFault::Duplicate;
     return VariableNameFault::None;
@@ -138,6 +148,7 @@ bool validateVariableName(const TShaderBlock* block, const QString& name, const 
     case VariableNameFault::None:
         return true;
     case VariableNameFault::Invalid:
+    case VariableNameFault::Reserved:
         showInvalidValueError(parent, name, fieldLabel);
         return false;
     case VariableNameFault::Duplicate:
@@ -145,4 +156,13 @@ bool validateVariableName(const TShaderBlock* block, const QString& name, const 
         return false;
     }
     return false;
+}
+
+ShaderNameFault findShaderNameFault(const QString& name)
+{
+    if (!isValidIdentifier(name, true))
+        return ShaderNameFault::Invalid;
+    if (isRslReservedWord(QString(name).replace(' ', '_')))
+        return ShaderNameFault::Reserved;
+    return ShaderNameFault::None;
 }

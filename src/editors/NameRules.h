@@ -46,15 +46,31 @@ void showInvalidValueError(QWidget* parent, const QString& value, const QString&
 /// What keeps a name from being a port's variable.
 enum class VariableNameFault {
     None,
-    Invalid,   ///< Empty, reserved, or not an identifier.
+    Invalid,   ///< Empty, "Result", or not an identifier.
+    Reserved,  ///< A word of RSL's own.
     Duplicate, ///< Another port of the same list has it.
 };
 
 /// Why `name` may not become the variable of `parameter`, which is null for a port that is still to be made. Without a
-/// block only the spelling is tested. Tells the user nothing, so that names from files can be tested as well.
+/// block only the spelling is tested. RSL's own words are refused where the variable is written into the source as it
+/// is: not for a macro, nor without a block. Tells the user nothing, so that names from files can be tested as well.
 [[nodiscard]] VariableNameFault findVariableNameFault(const TShaderBlock* block, const QString& name,
                                                       const TShaderInOutBase* parameter);
 
 /// Whether `name` may become the variable of `parameter`, after `findVariableNameFault`.
 [[nodiscard]] bool validateVariableName(const TShaderBlock* block, const QString& name,
                                         const TShaderInOutBase* parameter, const QString& fieldLabel, QWidget* parent);
+
+/// What keeps a name from being a shader's, whose blanks become '_' in its source.
+enum class ShaderNameFault {
+    None,
+    Invalid,  ///< Not a letter or '_' first, or more than letters, digits, '_' and blanks.
+    Reserved, ///< A word of RSL's own.
+};
+
+[[nodiscard]] ShaderNameFault findShaderNameFault(const QString& name);
+
+[[nodiscard]] inline bool isShaderName(const QString& name)
+{
+    return findShaderNameFault(name) == ShaderNameFault::None;
+}

@@ -45,9 +45,9 @@ TEST(BlockXml, AUserFunctionIsWrittenBesideItsFile)
     function.block->initCode = "a[b[0]]>1";
     function.block->globalCode = "not written";
 
-    ASSERT_EQ(function.exportXml(), homeFile("f.hvx"));
+    ASSERT_EQ(function.exportXml(), homeFile("f.v2.hvx"));
     QDomDocument document;
-    ASSERT_TRUE(document.setContent(fileContent(homeFile("f.hvx"))));
+    ASSERT_TRUE(document.setContent(fileContent(homeFile("f.v2.hvx"))));
     EXPECT_EQ(outline(document.documentElement()),
               "Tinctor(CustomBlock[caption=f type=function version=1](Position[X=0 Y=0] Annotation(grün) "
               "Required[blocks=g;h] Parameters(Inputs[count=1](Input[id=1 label=a name=a required=1 "

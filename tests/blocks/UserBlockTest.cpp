@@ -56,24 +56,47 @@ TEST(UserBlock, TheLibraryListsSubFoldersFirstAndTakesTheKindFromTheFolder)
     EXPECT_TRUE(instance->custom);
 }
 
-TEST(UserBlock, ABlockWhoseStoredNameCouldNotBeTypedIsLeftOutWithALineInTheLog)
+TEST(UserBlock, EveryFileIsListedAndADamagedOneIsNamedAfterItsFile)
 {
     putFile(getFunctionBlocksPath() + "/good.kvb", functionFile(1, "good"));
     putFile(getFunctionBlocksPath() + "/semi.kvb", functionFile(1, "semi;colon"));
+    putFile(getFunctionBlocksPath() + "/my-shader.kvb", functionFile(1, "my-shader"));
     putFile(getMacroBlocksPath() + "/Mueller.kvb", functionFile(169, "M\xfcller"));
     // Damaged content reads as an empty name.
     putFile(getMacroBlocksPath() + "/damaged.kvb", "x");
 
     TUserBlockList library;
     reloadUserBlocks(library);
+    QStringList names;
+    for (const auto& entry : library)
+        names += entry->name + '|' + entry->block->caption;
+    EXPECT_THAT(names, testing::UnorderedElementsAre("good|good", "semi;colon|semi;colon", "my-shader|my-shader",
+                                                     "M\u00fcller|M\u00fcller", "damaged|damaged"));
+    EXPECT_EQ(hostLog(), "");
+}
+
+TEST(UserBlock, AStoredNameLeadsNowhereWhenItsBlockIsSavedOrExported)
+{
+    putFile(getFunctionBlocksPath() + "/escape.kvb", functionFile(1, "../../escape"));
+    TUserBlockList library;
+    reloadUserBlocks(library);
     ASSERT_EQ(library.size(), 1U);
-    EXPECT_EQ(library[0]->name, "good");
-    using testing::HasSubstr;
-    const std::string log = hostLog().toStdString();
-    for (const char* line :
-         {"semi.kvb: its name \"semi;colon\"", "Mueller.kvb: its name \"M\xc3\xbcller\"", "damaged.kvb: its name \"\""})
-        EXPECT_THAT(log, HasSubstr(line));
-    EXPECT_THAT(log, HasSubstr("may hold only letters, digits, underscores and blanks"));
+    const TUserBlock& entry = *library.front();
+    EXPECT_EQ(entry.name, "../../escape");
+
+    ASSERT_TRUE(entry.save());
+    EXPECT_EQ(entry.exportXml(), getFunctionBlocksPath() + "/escape.hvx");
+    EXPECT_THAT(QDir(getFunctionBlocksPath()).entryList(QDir::Files), testing::ElementsAre("escape.hvx", "escape.kvb"));
+    EXPECT_EQ(fileContent(entry.filePath), functionFile(1, "../../escape"));
+    for (const char* outside : {"/../../escape.kvb", "/../../escape.hvx", "/../escape.kvb"})
+        EXPECT_FALSE(QFile::exists(getFunctionBlocksPath() + outside)) << outside;
+
+    // An earlier import named blocks after files such as "my.shader.sl"; the export of "my" is another file.
+    putFile(getMacroBlocksPath() + "/my.shader.kvb", functionFile(169, "my.shader"));
+    reloadUserBlocks(library);
+    ASSERT_EQ(library.size(), 2U);
+    EXPECT_EQ(library.back()->name, "my.shader");
+    EXPECT_EQ(library.back()->exportXml(), getMacroBlocksPath() + "/my.shader.hvx");
 }
 
 TEST(UserBlock, AFailedSaveOrExportLeavesTheOldFile)

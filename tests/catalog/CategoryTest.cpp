@@ -94,12 +94,13 @@ TEST_F(Categories, ANewOneAppearsOnceAndOnlyWhenItsFolderWasMade)
         expectNamePrompt("New Sub Category", name);
         catalog.categoryMenu("Volume", "New Sub Category...");
     }
-    for (const char* name : {"Taken", "../Outside"}) {
+    for (const char* name : {"Taken", "../Outside", "Two\nLines", "Tab\tbed", "Bell\a"}) {
         expectNamePrompt("New Sub Category", name);
         expectBox("Category Creation Error", name);
         catalog.categoryMenu("Volume", "New Sub Category...");
     }
     EXPECT_THAT(catalog.categories().filter("Volume"), ElementsAre("Volume", "Volume/Smoke"));
+    EXPECT_THAT(QDir(catalogFile("Volume")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("Smoke"));
     EXPECT_TRUE(isOnDisk("Volume/Smoke"));
     EXPECT_FALSE(isOnDisk("Outside"));
 }
@@ -108,8 +109,14 @@ TEST_F(Categories, EverythingBelowARenamedOneFollowsIt)
 {
     putShader("Surface/Metals/Rare/Gold");
     putShader("Surface/Cloth/Silk");
+    // A folder made outside the program keeps its place in the tree, whatever its name.
+    putShader("Surface/Line\nBreak/Tin");
     load();
-    for (const char* refused : {"Cloth", "../Outside"}) {
+    EXPECT_THAT(catalog.categories(), Contains("Surface/Line\nBreak"));
+    expectNamePrompt("Rename Category (Line\nBreak)", "Line Break");
+    catalog.categoryMenu("Surface/Line\nBreak", "Rename Category...");
+    EXPECT_TRUE(isOnDisk("Surface/Line Break/Tin.kvs"));
+    for (const char* refused : {"Cloth", "../Outside", "Two\nLines", "Carriage\rReturn"}) {
         expectNamePrompt("Rename Category (Metals)", refused);
         expectBox("Category Rename Error", R"(Cannot rename category "Metals.")", "Cancel");
         catalog.categoryMenu("Surface/Metals", "Rename Category...");

@@ -157,8 +157,8 @@ TEST_F(ShaderIcons, ANewShaderGoesIntoTheCategoryOnShowRightAfterTheStart)
 
 TEST_F(ShaderIcons, ANewShaderThatCannotBeMadeLeavesNoTrace)
 {
-    const std::pair<const char*, const char*> refusals[]{
-        {"Wood", "already exists"}, {"../Outside", "could not be created"}, {"NoRoom", "could not be created"}};
+    const std::pair<const char*, const char*> refusals[]{{"Wood", "already exists"},
+                                                         {"NoRoom", "could not be created"}};
     for (const auto& [name, message] : refusals) {
         const auto disk = QString(name) == "NoRoom" ? std::make_unique<FullDisk>() : nullptr;
         expectNamePrompt("Create new Surface shader", name);
@@ -168,6 +168,30 @@ TEST_F(ShaderIcons, ANewShaderThatCannotBeMadeLeavesNoTrace)
     EXPECT_EQ(notebook.roots.front()->getNumChildren(), 2);
     EXPECT_FALSE(isOnDisk("Outside.kvs"));
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ShaderIcons, ANewShaderIsAskedForUntilItsNameCanBeAnRslName)
+{
+    for (const char* invalid : {"2D", "../Outside", "if", "surface", "__LINE__"}) {
+        expectNamePrompt("Create new Surface shader", invalid);
+        expectBox("Shader Name Error", QString(R"(The shader name "%1" is invalid!)").arg(invalid));
+    }
+    expectNamePrompt("Create new Surface shader", "Fresh");
+    expectDesigner("Fresh");
+    pressNewShader();
+
+    catalog.clickCategory("Light");
+    expectNamePrompt("Tinctor : New Light Shader", "light");
+    expectBox("Shader Name Error", R"(The shader name "light" is invalid!)");
+    expectNamePrompt("Tinctor : New Light Shader", {});
+    catalog.iconMenu({}, "New Shader...");
+
+    EXPECT_TRUE(isOnDisk("Surface/Fresh.kvs"));
+    EXPECT_FALSE(isOnDisk("Outside.kvs"));
+    EXPECT_THAT(QDir(catalogFile("Surface")).entryList(QDir::Files),
+                ElementsAre("Fresh.kvs", "Marble.kvs", "Wood.kvs"));
+    EXPECT_THAT(QDir(catalogFile("Light")).entryList(QDir::Files), IsEmpty());
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ShaderIcons, CompileNetworkCompilesTheCurrentShaderAndShowsErrors)
@@ -213,7 +237,7 @@ TEST_F(ShaderIcons, CompileNetworkTellsWhatTheScriptsLeftOut)
 
 TEST_F(ShaderIcons, RenamingAsksUntilTheNameWillDo)
 {
-    for (const char* invalid : {"3D", "a/../b"}) {
+    for (const char* invalid : {"3D", "a/../b", "float", "imager", "__FILE__"}) {
         expectNamePrompt("Rename Shader (Wood)", invalid);
         expectBox("Shader Name Error", invalid);
     }
@@ -234,8 +258,10 @@ TEST_F(ShaderIcons, DuplicatingAsksUntilTheNameIsFree)
 {
     expectNamePrompt("Duplicate Shader (Wood)", "Marble");
     expectBox("Shader Creation Error", "already exists");
-    expectNamePrompt("Duplicate Shader (Wood)", "../Outside");
-    expectBox("Shader Name Error");
+    for (const char* invalid : {"../Outside", "2D", "surface", "color"}) {
+        expectNamePrompt("Duplicate Shader (Wood)", invalid);
+        expectBox("Shader Name Error", QString(R"(The shader name "%1" is invalid!)").arg(invalid));
+    }
     expectAnyDialog([](QDialog& prompt) { prompt.accept(); });
     catalog.iconMenu("Wood", "Duplicate Shader...");
 

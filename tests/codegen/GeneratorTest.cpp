@@ -179,13 +179,30 @@ TEST_F(Generator, DefinesWhatMacrosNeedOnce)
     TUserBlockList library;
     for (const char* name : {"helper", "abs"})
         library.emplace_back(std::make_unique<TFunction>(Type::Float, name, ""))->block->initCode =
-            QString(name) + "();";
+            QString("float %1() { return 1; }").arg(name);
     TShaderBlock* first = addMacro("1", "", {});
     TShaderBlock* second = addMacro("%1%", "", {add(Id::Abs, {first})});
     first->globalCode = second->globalCode = "shared();";
     first->requiredBlocks = second->requiredBlocks = ";helper;;abs;nowhere";
     feed(root, {second});
-    EXPECT_TRUE(source(&library).startsWith("shared();\nhelper();\n/***")) << source(&library);
+    EXPECT_TRUE(source(&library).startsWith("shared();\nfloat helper() { return 1; }\n/***")) << source(&library);
+}
+
+TEST_F(Generator, ARequiredFunctionWithoutADefinitionIsNamed)
+{
+    TUserBlockList library;
+    library.emplace_back(std::make_unique<TFunction>(Type::Float, "Bands", ""))->block->initCode = "return 1;";
+    TShaderBlock* macro = addMacro("1", "", {});
+    macro->requiredBlocks = "Bands";
+    feed(root, {macro});
+    try {
+        ADD_FAILURE() << "No error in\n" << source(&library);
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(error.block, nullptr);
+        EXPECT_EQ(error.text, R"(The function block "Bands" holds no function definition. Please write the whole )"
+                              R"(function "Bands", with its result type, its parameters and its body, in the block's )"
+                              "code.");
+    }
 }
 
 TEST_F(Generator, AssignsAVariableOnceHoweverOftenItIsRead)

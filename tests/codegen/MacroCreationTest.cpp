@@ -122,7 +122,7 @@ TEST_F(MacroCreation, ListsUserFunctionsAsRequired)
 {
     const auto call = [&](const char* name) {
         const TFunction function(Type::Float, name, "");
-        function.block->initCode = "definition";
+        function.block->initCode = QString("float %1() { return 1; }").arg(name);
         return blocks.append(function.instantiate({}));
     };
     feed(root, {add(Id::Add, {call("f"), call("g"), call("f")})});

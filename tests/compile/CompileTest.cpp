@@ -111,6 +111,16 @@ TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompi
                        R"("Result". Edit the parameter in the User Parameters dialog.)")
             .arg(variable);
     };
+    const auto reservedShader = [](const QString& name) {
+        return QString(R"(The shader name "%1" is not valid: it is a word that RSL reserves for itself. Rename the )"
+                       "shader in the catalog.")
+            .arg(name);
+    };
+    const auto reservedVariable = [](const QString& variable) {
+        return QString(R"(The parameter "p" of the shader "Oak" has the variable name "%1", which is a word that )"
+                       "RSL reserves for itself. Edit the parameter in the User Parameters dialog.")
+            .arg(variable);
+    };
     const auto taken = [](const QString& parameter) {
         return QString(R"(The parameter "%1" of the shader "Oak" has the variable name "Kd", which another )"
                        "parameter has too. Edit the parameter in the User Parameters dialog.")
@@ -127,6 +137,16 @@ TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompi
         {"Oak", "\u00a7x\u00a7", badVariable("\u00a7x\u00a7")},
         {"Oak", "", badVariable("")},
         {"Oak", "Kd", taken("Kd") + '\n' + taken("p")},
+        {"surface", "given", reservedShader("surface")},
+        {"float", "given", reservedShader("float")},
+        {"if", "given", reservedShader("if")},
+        {"imager", "given", reservedShader("imager")},
+        {"__LINE__", "given", reservedShader("__LINE__")},
+        {"Oak", "float", reservedVariable("float")},
+        {"Oak", "if", reservedVariable("if")},
+        {"Oak", "color", reservedVariable("color")},
+        {"Oak", "illuminance", reservedVariable("illuminance")},
+        {"Oak", "__FILE__", reservedVariable("__FILE__")},
     };
     for (const auto& [shaderName, variable, told] : cases) {
         KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, shaderName);
@@ -142,6 +162,28 @@ TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompi
         EXPECT_EQ(errors, '\n' + told);
         EXPECT_EQ(renderer->compiledSources, QStringList());
         EXPECT_FALSE(QFile::exists(shader.getFolderPath() + '/' + shaderName + ".sl"));
+    }
+}
+
+TEST_F(Compile, AUserFunctionWhoseNameIsNoRslNameIsToldBeforeAnythingIsCompiled)
+{
+    for (const char* called : {"2start", "with blank", "float", "surface"}) {
+        KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, "Oak");
+        const TFunction function(TDataType::Color, called, homeFile("f.kvb"));
+        function.block->initCode = QString("color %1(color c) { return c; }").arg(called);
+        TShaderBlock* block = shader.getBlocks().append(function.instantiate({}));
+        feed(shader.findRootBlock(), {block});
+
+        renderer->compiledSources.clear();
+        errors.clear();
+        EXPECT_FALSE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, errors));
+        EXPECT_EQ(errors, QString(R"(
+The function block "%1" calls the function "%1", whose name is not valid: a function's name begins with a letter or )"
+                                  R"("_", holds only letters, digits and "_", and is not a word that RSL reserves for )"
+                                  "itself. Make a new function under a valid name in the block repository, and give "
+                                  "it this one's code.")
+                              .arg(called));
+        EXPECT_EQ(renderer->compiledSources, QStringList());
     }
 }
 
@@ -316,4 +358,40 @@ TEST_F(Compile, AGenerationErrorIsShownAndNamesItsBlock)
     EXPECT_FALSE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
     EXPECT_EQ(errorBlock, unfed);
     EXPECT_EQ(source, "");
+}
+
+TEST_F(Compile, AFunctionBlockWithoutAFunctionDefinitionIsNamedAndBlamed)
+{
+    renderer->extension = "other";
+    const struct {
+        const char* code;
+        bool defines;
+    } cases[] = {
+        {"return c;", false},
+        {"{ return c; }", false},
+        {"/* color Bands(color c) { */ return c;", false},
+        {"if (comp(c, 0) > 0) { return c; } return 0;", false},
+        {"color Bands(color c) { return c; }", true},
+        {"// the bands\ncolor\nBands (color c)\n{\n\treturn c;\n}\n", true},
+        {"float helper(float x) { return x; }\ncolor Bands(color c) { return helper(c); }", true},
+        {"#include \"bands.h\"", true},
+        {"#define BANDS(name) color name(color c) { return c; }\nBANDS(Bands)", true},
+    };
+    for (const auto& [code, defines] : cases) {
+        Network network;
+        const TFunction function(TDataType::Color, "Bands", homeFile("Bands.kvb"));
+        function.block->initCode = code;
+        TShaderBlock* block = network.blocks.append(function.instantiate({}));
+        feed(network.root, {block});
+        if (!defines) {
+            expectBox("Shader Creation Error",
+                      R"(The function block "Bands" holds no function definition. Please write the whole function )"
+                      R"("Bands", with its result type, its parameters and its body, in the block's code.)");
+        }
+        QString source;
+        TShaderBlock* errorBlock = nullptr;
+        EXPECT_EQ(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface), defines)
+            << code;
+        EXPECT_EQ(errorBlock, defines ? nullptr : block) << code;
+    }
 }

@@ -97,7 +97,10 @@ TEST_F(Repository, AsksForANewBlocksNameUntilItIsFree)
     putFile(functionFile("unlisted"), {});
     for (const auto& [name, title, text] : {std::tuple("Format", "Block Name Error", "A predefined userBlock named"),
                                             {"wave", "Block Name Error", "A user userBlock named \"wave\""},
-                                            {"unlisted", "Function Creation Error", "The function already exists."}}) {
+                                            {"unlisted", "Function Creation Error", "The function already exists."},
+                                            {"2start", "Block Name Error", "The function name \"2start\" is invalid!"},
+                                            {"with blank", "Block Name Error", "The function name \"with blank\""},
+                                            {"float", "Block Name Error", "The function name \"float\""}}) {
         expectPrompt("Create Function", name);
         expectBox(title, text);
     }

@@ -236,4 +236,18 @@ TEST(KvNewParameterDlg, StaysOpenUntilAllThreeNamesPass)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST(KvNewParameterDlg, TakesNoWordOfRslForAVariable)
+{
+    TParameterBlock block;
+    KvNewParameterDlg dialog(nullptr, &block, nullptr);
+    const Form form(dialog);
+    form.type("m_shaderVariableName", "color");
+    expectBox("Parameter Error", R"("color" is not a valid shader variable name or is already in use.)");
+    form.ok();
+    EXPECT_TRUE(form.isOpen());
+    form.type("m_shaderVariableName", "tint");
+    form.ok();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 } // namespace

@@ -26,6 +26,7 @@ TEST(NameRules, VariablesAreJudgedAgainstThePortsOnTheirOwnSide)
 {
     const auto macro = makeRslBlock(TBlockClass::Macro);
     const auto root = makeRslBlock(TBlockClass::Root);
+    const auto function = makeRslBlock(TBlockClass::Function);
     const TShaderInOutBase* a = macro->findInput("a");
     const TShaderInOutBase* x = macro->findOutput("x");
     macro->addOutput("§tmp§", TDataType::Float, TPortFlag::FixedVariable);
@@ -58,6 +59,15 @@ TEST(NameRules, VariablesAreJudgedAgainstThePortsOnTheirOwnSide)
         {macro.get(), a, "§tmp§", invalid},
         {root.get(), nullptr, "§tmp§", invalid},
         {nullptr, x, "§tmp§", invalid},
+        {function.get(), a, "float", invalid},
+        {function.get(), x, "if", invalid},
+        {function.get(), a, "surface", invalid},
+        {function.get(), a, "__LINE__", invalid},
+        {function.get(), x, "illuminance", invalid},
+        {macro.get(), x, "illuminance"},
+        {function.get(), a, "Float"},
+        {function.get(), a, "floats"},
+        {nullptr, a, "color"},
     };
     for (const auto& [block, port, name, complaint] : cases) {
         if (complaint)

@@ -1,0 +1,41 @@
+#include "blocks/RslWords.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// clang-format off
+constexpr auto reservedWords = std::to_array<std::string_view>({
+    // Types.
+    "color", "float", "matrix", "normal", "point", "string", "vector", "void",
+    // Storage classes and qualifiers.
+    "extern", "output", "uniform", "varying",
+    // Statements.
+    "break", "continue", "else", "for", "if", "illuminance", "illuminate", "return", "solar", "while",
+    // Kinds of shader.
+    "displacement", "imager", "light", "surface", "volume",
+    // What the preprocessor defines before it reads a line.
+    "__DATE__", "__FILE__", "__LINE__", "__MCPP", "__STDC__", "__STDC_HOSTED__", "__STDC_VERSION__", "__TIME__",
+    // The renderer guards at the top of every generated source.
+    "DELIGHT", "PIXIE", "PRMAN",
+});
+// clang-format on
+
+} // namespace
+
+bool isRslReservedWord(const QString& word)
+{
+    return std::ranges::any_of(reservedWords, [&word](std::string_view reserved) {
+        return word == QLatin1String(reserved.data(), static_cast<int>(reserved.size()));
+    });
+}
+
+bool isRslName(const QString& text)
+{
+    static const QRegularExpression identifier(QRegularExpression::anchoredPattern("[A-Za-z_][A-Za-z0-9_]*"));
+    return identifier.match(text).hasMatch() && !isRslReservedWord(text);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What a name has to be to stand in generated RSL: the name of a shader, of a user function, or of a variable.
+
+/// A word that RSL or its preprocessor gives a meaning of its own: a type, a storage class, a statement, a kind of
+/// shader, or a macro that the preprocessor or the renderer guard defines. A shader, function or variable under such a
+/// name breaks the source, in this compiler or in another.
+[[nodiscard]] bool isRslReservedWord(const QString& word);
+
+/// Whether the text can name something in RSL: an ASCII letter or '_' first, then letters, digits and '_', and no
+/// reserved word.
+[[nodiscard]] bool isRslName(const QString& text);
+
+/// How `isRslName` is told to the user, after "a name".
+inline constexpr char rslNameRuleText[] = R"(begins with a letter or "_", holds only letters, digits and "_", and is )"
+                                          "not a word that RSL reserves for itself";
