@@ -169,8 +169,9 @@ public:
     int useCount = 0; ///< Above 1, the result goes into a temporary.
     std::vector<const TShaderOutput*> reachedThrough;
     std::unordered_map<const TShaderOutput*, TextRope> outputExpressions;
-    std::optional<TDataType> resolvedType; ///< Of its variant outputs, once that has been asked for.
-    QString errorText;                     ///< Of the last generation error that this block caused.
+    std::vector<const TShaderOutput*> uniformOutputs; ///< Whose variables are declared uniform.
+    std::optional<TDataType> resolvedType;            ///< Of its variant outputs, once that has been asked for.
+    QString errorText;                                ///< Of the last generation error that this block caused.
 
 protected:
     /// A block of the same class, caption and position, for `clone` to fill.

@@ -156,6 +156,7 @@ void TShaderBlock::resetGenState()
     useCount = 0;
     reachedThrough.clear();
     outputExpressions.clear();
+    uniformOutputs.clear();
     resolvedType.reset();
     for (const auto& input : inputs)
         input->codeName.clear();

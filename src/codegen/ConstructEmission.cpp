@@ -27,7 +27,7 @@ void declareBodyOutput(TShaderOutput& output, QString& code)
     if (output.codeName.isEmpty() && (output.name == "Cl" || output.name == "Ol"))
         output.codeName = output.name;
     else
-        code += declaration(output.type, nameAsTemporary(output), output.defaultValue);
+        code += declarationOf(output, output.type, nameAsTemporary(output), output.defaultValue);
     recordExpression(output, output.codeName);
 }
 

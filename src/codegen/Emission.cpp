@@ -3,6 +3,7 @@
 #include "blocks/UniqueNames.h"
 #include "codegen/GenerationError.h"
 #include "codegen/MacroCreationMode.h"
+#include "codegen/UniformValues.h"
 
 #include <QStringBuilder>
 
@@ -174,7 +175,7 @@ bool appendOutputArgument(TShaderOutput& output, QString& code, ArgumentList& ar
     if (output.has(TPortFlag::Global))
         nameAfterVariable(output);
     else
-        code += declaration(declaredType(output), nameAsTemporary(output));
+        code += declarationOf(output, declaredType(output), nameAsTemporary(output));
 
     if (!std::ranges::all_of(arguments, &TextRope::isEmpty))
         arguments.emplace_back(", ");
@@ -207,6 +208,12 @@ void recordExpression(const TShaderOutput& output, TextRope expression)
 QString declaration(TDataType type, const QString& name, const QString& value)
 {
     return '\t' % rslTypeName(type) % ' ' % name % QLatin1String(value.isEmpty() ? "" : " = ") % value % ";\n";
+}
+
+QString declarationOf(const TShaderOutput& output, TDataType type, const QString& name, const QString& value)
+{
+    QString text = declaration(type, name, value);
+    return holdsUniformValue(output) ? text.insert(1, "uniform ") : text;
 }
 
 QString assignment(const QString& name, const QString& value)

@@ -31,5 +31,7 @@ void recordExpression(const TShaderOutput& output, TextRope expression);
 
 /// The statement that declares a variable, with an initial value unless that is empty.
 QString declaration(TDataType type, const QString& name, const QString& value = {});
+/// The same for the variable that holds an output's value, which is uniform where a uniform global takes that value.
+QString declarationOf(const TShaderOutput& output, TDataType type, const QString& name, const QString& value = {});
 /// The statement that assigns a value, without indentation.
 QString assignment(const QString& name, const QString& value);

@@ -5,6 +5,7 @@
 #include "codegen/CollectPass.h"
 #include "codegen/Emission.h"
 #include "codegen/GlobalCode.h"
+#include "codegen/UniformValues.h"
 #include "common/Text.h"
 
 namespace {
@@ -98,6 +99,7 @@ QString TRootBlock::genShaderSource(const TBlockList& network, const TUserBlockL
 {
     CollectPass pass(network, library, isSurfacePart(shaderType));
     collectForGeneration(pass, nullptr, nullptr);
+    markUniformValues(*this);
 
     QString source = definitionsText(pass.definitions);
     source += banner + evalCode + ' ' + QString(shaderName).replace(' ', '_') + "(\n";

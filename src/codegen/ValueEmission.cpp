@@ -64,7 +64,7 @@ QString storeResult(TShaderOutput& result, const QString& value, QString& code)
         throw GenerationError(QString("Internal error in GenShaderCode %1").arg(ofOperator ? 1 : 2));
 
     if (!result.has(TPortFlag::Global)) {
-        code += declaration(type, nameAsTemporary(result), value);
+        code += declarationOf(result, type, nameAsTemporary(result), value);
         return result.codeName;
     }
     if (ofOperator) {

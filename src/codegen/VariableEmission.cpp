@@ -17,7 +17,7 @@ void emitNamedVariable(const TShaderOutput& output, const QString& value, QStrin
     QString name = output.owner->evalCode;
     if (!output.has(TPortFlag::Global)) {
         name = localName(name);
-        code += declaration(output.type, name, value);
+        code += declarationOf(output, output.type, name, value);
     } else if (!value.isEmpty() && value != name) {
         code += '\t' + assignment(name, value);
     }
@@ -30,7 +30,7 @@ void emitPortVariable(TShaderOutput& output, QString& code)
     if (output.owner->isParameterBlock() || output.has(TPortFlag::Global) || output.has(TPortFlag::FixedVariable)) {
         recordExpression(output, outsideName(nameAfterVariable(output)));
     } else {
-        code += declaration(output.type, nameAsTemporary(output));
+        code += declarationOf(output, output.type, nameAsTemporary(output));
         recordExpression(output, output.codeName);
     }
 }

@@ -75,8 +75,10 @@ QString sourceAround(Id id, TDataType variantType, int optionalCount)
     Network network(shaderTypeFor(id));
     TShaderBlock* block = network.add(id);
     if (block->blockClass == TBlockClass::Macro && shaderTypeFor(id) == TRootType::Light) {
-        network.addParameter("Cocc", TDataType::Float, TPortFlag::FixedVariable | TPortFlag::Output);
-        network.addParameter("Cidiff", TDataType::Color, TPortFlag::FixedVariable | TPortFlag::Output);
+        // Varying, as the light's own parameter set has them, since the macros store shading results in them.
+        const TPortFlags flags = TPortFlag::FixedVariable | TPortFlag::Output | TPortFlag::Varying;
+        network.addParameter("Cocc", TDataType::Float, flags);
+        network.addParameter("Cidiff", TDataType::Color, flags);
     }
 
     int optionalLeft = optionalCount;

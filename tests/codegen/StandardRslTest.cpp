@@ -9,7 +9,7 @@
 
 #include <QProcess>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -35,11 +35,21 @@ TShaderBlock* addMacro(Network& network, const QString& expression, std::initial
     return feed(macro, feeds);
 }
 
+/// A variable that the user names and puts on the canvas.
+TShaderBlock* addUserVariable(Network& network, const QString& name, const Feed& value)
+{
+    auto block = std::make_unique<TShaderBlock>(name, 0, 0, TBlockClass::Variable, name, true);
+    block->addInput("In", Type::Float);
+    block->addOutput("Out", Type::Float);
+    return feed(network.blocks.append(std::move(block)), {value});
+}
+
 struct Case {
     const char* what;
     void (*build)(Network&);
     /// A part of the source, which holds all that the case is about.
     QString expected;
+    TRootType type = TRootType::Surface;
 };
 
 const Case cases[] = {
@@ -102,6 +112,43 @@ const Case cases[] = {
          feed(n.root, {n.addParameter("Kd")});
      },
      "(\n\tmatrix K = 1;\n\tfloat Kd = 0.0;\n\t)\n"},
+    // An imager's alpha is uniform, and a variable declared without a storage class is varying.
+    {"an imager's coverage computed once",
+     [](Network& n) {
+         TShaderBlock* coverage = n.add(Id::Multiply, {n.addParameter("k"), "0.5"});
+         feed(n.root, {coverage, {}, coverage});
+     },
+     "\tuniform float ___tV1 = (k * 0.5);\n\tCi = ___tV1;\n\talpha = ___tV1;\n", TRootType::Imager},
+    {"a coverage read through a temporary, beside a colour that varies",
+     [](Network& n) {
+         TShaderBlock* coverage = n.add(Id::Multiply, {n.addParameter("k"), "0.5"});
+         TShaderBlock* tint = n.add(Id::Multiply, {n.add(Id::VarS), coverage});
+         feed(n.root, {n.add(Id::Add, {tint, tint}), {}, n.add(Id::Subtract, {"1", coverage})});
+     },
+     "\tuniform float ___tV1 = (k * 0.5);\n\tfloat ___tV2 = (s * ___tV1);\n\tCi = (___tV2 + ___tV2);\n"
+     "\talpha = (1 - ___tV1);\n",
+     TRootType::Imager},
+    {"a coverage from an output argument",
+     [](Network& n) {
+         TShaderBlock* getx = addGetX(n, n.addParameter("k"));
+         feed(n.root, {getx, {}, getx->outputs[1].get()});
+     },
+     "\tuniform float ___tV1;\n\tuniform float ___tV2 = getx(k, ___tV1);\n\tCi = ___tV2;\n\talpha = ___tV1;\n",
+     TRootType::Imager},
+    {"a coverage from fresnel's transmitted direction, beside the reflected one that nobody reads",
+     [](Network& n) {
+         TShaderBlock* fresnel =
+             n.add(Id::Fresnel, {n.addParameter("In", Type::Vector), n.addParameter("Nn", Type::Vector), "1.5"});
+         feed(n.root, {fresnel, {}, n.add(Id::XComp, {fresnel->findOutput("T")})});
+     },
+     "\tuniform float ___tV1;\n\tuniform float ___tV2;\n\tuniform vector ___tV3;\n\tuniform vector ___tV4;\n"
+     "fresnel(In, Nn, 1.5, ___tV1, ___tV2, ___tV3, ___tV4);\n\tCi = ___tV1;\n\talpha = xcomp(___tV4);\n",
+     TRootType::Imager},
+    {"a coverage kept in a variable of the user's",
+     [](Network& n) {
+         feed(n.root, {"1", {}, addUserVariable(n, "cover", n.add(Id::Multiply, {n.addParameter("k"), "0.5"}))});
+     },
+     "\tuniform float cover = (k * 0.5);\n\talpha = cover;\n", TRootType::Imager},
 };
 
 QString compilerMessages(const QString& source)
@@ -121,12 +168,41 @@ QString compilerMessages(const QString& source)
 
 TEST(StandardRsl, EveryNetworkGivesWhatStrictCompilersTake)
 {
-    for (const auto& [what, build, expected] : cases) {
+    for (const auto& [what, build, expected, type] : cases) {
         SCOPED_TRACE(what);
-        Network network;
+        Network network(type);
         build(network);
         const QString source = network.source();
         EXPECT_TRUE(source.contains(expected)) << source;
         EXPECT_EQ(compilerMessages(source), "") << source;
+    }
+}
+
+/// A value that varies is still refused for a uniform global, where it is computed.
+TEST(StandardRsl, AVaryingCoverageIsRefusedWhereItIsComputed)
+{
+    const std::pair<void (*)(Network&), const char*> cases[] = {
+        {[](Network& n) {
+             TShaderBlock* coverage = n.add(Id::Multiply, {n.add(Id::VarS), "0.5"});
+             feed(n.root, {coverage, {}, coverage});
+         },
+         "\tuniform float ___tV1 = (s * 0.5);\n"},
+        {[](Network& n) {
+             TShaderBlock* fresnel = n.add(Id::Fresnel, {"I", "N", "1.5"});
+             feed(n.root, {fresnel, {}, fresnel->findOutput("Kt")});
+         },
+         "fresnel(I, N, 1.5, ___tV1, ___tV2);\n"},
+    };
+    for (const auto& [build, statement] : cases) {
+        Network network(TRootType::Imager);
+        build(network);
+        const QString source = network.source();
+        SCOPED_TRACE(source.toStdString());
+        const auto line = source.left(source.indexOf(statement)).count('\n') + 1;
+        EXPECT_THAT(compilerMessages(source).toStdString(),
+                    testing::HasSubstr(QString(".sl:%1: error: type mismatch: '___tV1' is uniform, but is given a "
+                                               "varying value")
+                                           .arg(line)
+                                           .toStdString()));
     }
 }

@@ -90,6 +90,21 @@ TEST(Checker, RefusesWhatEveryRendererRefuses)
         // A local without a storage class varies, whatever it holds.
         {"surface a()\n{\n\tfloat sides = 2;\n\tuniform float b = sides;\n}\n",
          "test.sl:4: error: type mismatch: 'b' is uniform, but is given a varying value\n"},
+        // A shader parameter without a storage class is uniform, whether the shader writes it or only reads it.
+        {"surface a(output float o = 0)\n{\n\to = s;\n}\n",
+         "test.sl:3: error: type mismatch: 'o' is uniform, but is given a varying value\n"},
+        {"surface a(float k = 1; uniform float u = 1)\n{\n\tk = s;\n\tu += t;\n}\n",
+         "test.sl:3: error: type mismatch: 'k' is uniform, but is given a varying value\n"
+         "test.sl:4: error: type mismatch: 'u' is uniform, but is given a varying value\n"},
+        {"float twice(output float x) { x = 2 * s; return x; }\nsurface a(float k = 1)\n{\n\ttwice(k);\n}\n",
+         "test.sl:4: error: type mismatch: 'k' is uniform, but is given a varying value\n"},
+        // What a built-in call writes into its output arguments varies as its other arguments do.
+        {"surface a()\n{\n\tuniform float kr, kt;\n\tfresnel(I, N, 1.5, kr, kt);\n}\n",
+         "test.sl:4: error: type mismatch: 'kr' is uniform, but is given a varying value\n"},
+        {"surface a(point p = 0)\n{\n\tsetxcomp(p, s);\n}\n",
+         "test.sl:3: error: type mismatch: 'p' is uniform, but is given a varying value\n"},
+        {"surface a()\n{\n\tuniform color c;\n\tCi = occlusion(P, N, 1, \"environmentcolor\", c);\n}\n",
+         "test.sl:4: error: type mismatch: 'c' is uniform, but is given a varying value\n"},
     };
     for (const auto& [source, errors] : cases)
         EXPECT_EQ(errorsOf(source), errors) << source;
@@ -99,6 +114,10 @@ TEST(Checker, RefusesWhatEveryRendererRefuses)
                        "fresnel(I, N, 1.5, kr, kt); fresnel(I, N, 1.5, kr, kt, R, T); }"),
               "");
     EXPECT_EQ(errorsOf("imager a(float Kd = 1) { uniform float covered = Kd; alpha = covered * ncomps + time; }"), "");
+    EXPECT_EQ(errorsOf("surface a(float k = 1; output float o = 0; varying float v = 0; output varying float w = 0)"
+                       "{ k = 2 * k; o = k; v = s; w = t; uniform float kr, kt, sides; point p = 0; setxcomp(p, k);"
+                       "fresnel(vector(1), vector(0, 0, 1), k, kr, kt); attribute(\"Sides\", sides); }"),
+              "");
 }
 
 TEST(Checker, NeedsExactlyOneShader)

@@ -1,4 +1,4 @@
-displacement a(point p = point "shader" (1, 2, 3); matrix m = matrix "world" 1)
+displacement a(point p = point "shader" (1, 2, 3); varying matrix m = matrix "world" 1)
 {
     float kr, kt; vector R, T;
     m = rotate(m * 2, s, I) / m; setcomp(m, s, 1, determinant(m));

@@ -40,6 +40,27 @@ bool anyVaries(std::span<const Term> terms)
     return std::ranges::any_of(terms, &Term::varying);
 }
 
+/// The formal of an argument of a built-in call; null for the name of an option. Each option's value follows its name.
+const Formal* formalOf(const Signature& signature, std::span<const Term> arguments, size_t positional, size_t i)
+{
+    if (i < positional)
+        return signature.formalAt(i);
+    return (i - positional) % 2 == 1 ? findOption(signature, *arguments[i - 1].literal) : nullptr;
+}
+
+bool isOutput(const Formal* formal)
+{
+    return formal && formal->output;
+}
+
+bool anyReadArgumentVaries(const Signature& signature, std::span<const Term> arguments, size_t positional)
+{
+    for (size_t i = 0; i < arguments.size(); ++i)
+        if (arguments[i].varying && !isOutput(formalOf(signature, arguments, positional, i)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Term Compiler::call(const ast::Expression& expression, BaseType context)
@@ -129,7 +150,7 @@ Instruction Compiler::lightingHeader(const ast::Expression& header)
     return instructionFor(builtins[overload->index], terms, overload->positional);
 }
 
-Term Compiler::pass(const Term& argument, const Formal& formal, const std::string& purpose)
+Term Compiler::pass(const Term& argument, const Formal& formal, const std::string& purpose, bool writesVarying)
 {
     if (!formal.output) {
         const bool asItIs = formal.type.base == BaseType::Void || formal.type.length == anyLength;
@@ -140,20 +161,22 @@ Term Compiler::pass(const Term& argument, const Formal& formal, const std::strin
     // Positional outputs were matched with their overload already.
     if (!formal.name.empty() && !argument.type().matches(formal.type))
         fail("type mismatch: " + purpose + " must be " + formal.type.name() + ", not " + argument.type().name());
-    noteStore(*argument.variable, false);
+    noteStore(*argument.variable, writesVarying);
     return argument;
 }
 
 Instruction Compiler::instructionFor(const Builtin& builtin, std::span<const Term> arguments, size_t positional)
 {
     const Signature& signature = builtin.signature;
+    // What the call writes into its output arguments varies as its result would.
+    const bool writesVarying = builtin.effects & Varies || anyReadArgumentVaries(signature, arguments, positional);
     Instruction instruction{.kernel = builtin.kernel, .text = signature.name};
     for (size_t i = 0; i < positional; ++i)
         instruction.arguments.push_back(
-            pass(arguments[i], *signature.formalAt(i), describeArgument(signature, i)).operand);
+            pass(arguments[i], *signature.formalAt(i), describeArgument(signature, i), writesVarying).operand);
     for (size_t i = positional; i < arguments.size(); i += 2) {
         if (const Formal* option = findOption(signature, *arguments[i].literal)) {
-            const Term value = pass(arguments[i + 1], *option, "the option '" + option->name + '\'');
+            const Term value = pass(arguments[i + 1], *option, "the option '" + option->name + '\'', writesVarying);
             instruction.options.push_back({option->name, value.operand});
         }
     }
@@ -170,13 +193,9 @@ Term Compiler::callBuiltin(const Builtin& builtin, std::span<const Term> argumen
     Instruction instruction = instructionFor(builtin, arguments, positional);
     Term result{instruction.result, builtin.effects & Varies || anyVaries(arguments)};
     m_emitter.add(std::move(instruction));
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const bool isValue = i >= positional && (i - positional) % 2 == 1;
-        const Formal* formal = isValue ? findOption(builtin.signature, *arguments[i - 1].literal)
-                                       : (i < positional ? builtin.signature.formalAt(i) : nullptr);
-        if (formal && formal->output)
+    for (size_t i = 0; i < arguments.size(); ++i)
+        if (isOutput(formalOf(builtin.signature, arguments, positional, i)))
             writeBack(arguments[i]);
-    }
     return result;
 }
 

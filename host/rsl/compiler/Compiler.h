@@ -92,7 +92,8 @@ private:
     std::vector<Term> arguments(const ast::Expression& call, std::span<const Signature* const> candidates,
                                 BaseType context, bool takesChannel);
     std::optional<Term> tryLibrary(const std::string& name, std::span<const Term> arguments, BaseType context);
-    Term pass(const Term& argument, const Formal& formal, const std::string& purpose);
+    /// An output argument is noted as given a value, which is varying when `writesVarying` is set.
+    Term pass(const Term& argument, const Formal& formal, const std::string& purpose, bool writesVarying = false);
     Instruction instructionFor(const Builtin& builtin, std::span<const Term> arguments, size_t positional);
     Term callBuiltin(const Builtin& builtin, std::span<const Term> arguments, size_t positional);
     Term callFunction(const Function& function, std::span<const Term> arguments);

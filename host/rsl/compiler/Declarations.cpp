@@ -52,8 +52,9 @@ Variable& Compiler::declareVariable(const ast::Variable& declaration, bool isPar
     if (declaration.external || (declaration.output && !isParameter))
         fail('\'' + declaration.name + "' cannot be " + (declaration.external ? "extern" : "output") + " here");
 
-    // Shaders commonly use an input parameter as a variable of their own, which harms nobody.
-    const bool uniform = declaration.storage == ast::Storage::Uniform && (!isParameter || declaration.output);
+    // A shader parameter is uniform unless it is declared varying, whether the shader only reads it or writes it too.
+    const bool uniform =
+        isParameter ? declaration.storage != ast::Storage::Varying : declaration.storage == ast::Storage::Uniform;
     // A local without a storage class varies, whatever it holds, and so its value cannot go into a uniform one.
     const bool varying = declaration.storage == ast::Storage::Varying ||
                          (!isParameter && declaration.storage == ast::Storage::Unspecified);
