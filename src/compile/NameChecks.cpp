@@ -66,6 +66,22 @@ QString functionFault(const TShaderBlock& block)
            ". Make a new function under a valid name in the block repository, and give it this one's code.";
 }
 
+/// A block that declares a local variable under its own name, as the canvas's user variable does.
+bool declaresItsVariable(const TShaderBlock& block)
+{
+    return block.blockClass == TBlockClass::Variable && !block.isParameterBlock() && block.outputs.size() == 1 &&
+           !block.outputs.front()->has(TPortFlag::Global);
+}
+
+QString variableFault(const TShaderBlock& block)
+{
+    if (!declaresItsVariable(block) || isRslName(block.evalCode))
+        return {};
+    return QString(R"(The variable block "%1" declares the variable "%2", whose name is not valid: a variable's name )")
+               .arg(block.caption, block.evalCode) +
+           rslNameRuleText + ". Make a new user variable under a valid name and wire it in this one's place.";
+}
+
 } // namespace
 
 QStringList findNameFaults(const KvShaderDefinition& definition, const TBlockList& blocks)
@@ -75,6 +91,8 @@ QStringList findNameFaults(const KvShaderDefinition& definition, const TBlockLis
         faults += fault;
     for (const auto& block : blocks) {
         if (QString fault = functionFault(*block); !fault.isEmpty())
+            faults += fault;
+        if (QString fault = variableFault(*block); !fault.isEmpty())
             faults += fault;
         if (!block->isParameterBlock())
             continue;

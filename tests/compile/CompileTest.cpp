@@ -187,6 +187,29 @@ The function block "%1" calls the function "%1", whose name is not valid: a func
     }
 }
 
+TEST_F(Compile, AUserVariableWhoseNameIsNoRslNameIsToldBeforeAnythingIsCompiled)
+{
+    for (const char* name : {"my var", "2x", "float", "uniform", ""}) {
+        KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, "Oak");
+        // As the canvas makes it from the name that the user typed.
+        auto variable = std::make_unique<TShaderBlock>(name, 23, 0, TBlockClass::Variable, name, true);
+        variable->addInput("In", TDataType::Color);
+        variable->addOutput("Out", TDataType::Color);
+        feed(shader.findRootBlock(), {shader.getBlocks().append(std::move(variable))});
+
+        renderer->compiledSources.clear();
+        errors.clear();
+        EXPECT_FALSE(compileShaderNetwork(shader, shader.getBlocks(), nullptr, errors)) << name;
+        EXPECT_EQ(errors, QString(R"(
+The variable block "%1" declares the variable "%1", whose name is not valid: a variable's name begins with a letter )"
+                                  R"(or "_", holds only letters, digits and "_", and is not a word that RSL reserves )"
+                                  "for itself. Make a new user variable under a valid name and wire it in this one's "
+                                  "place.")
+                              .arg(name));
+        EXPECT_EQ(renderer->compiledSources, QStringList());
+    }
+}
+
 TEST_F(Compile, StopsAtTheFirstPartThatFails)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
