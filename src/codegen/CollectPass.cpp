@@ -42,11 +42,16 @@ bool lacksDefinition(const TShaderBlock& block)
     return isCalled(block) && !block.initCode.isEmpty() && !holdsFunctionDefinition(block.initCode);
 }
 
-const TShaderBlock* findRequiredBlock(const QString& name, const CollectPass& pass)
+TShaderBlock* findRequiredBlockInNetwork(const QString& name, const CollectPass& pass)
 {
     for (const auto& block : pass.network)
         if (block->evalCode == name)
             return block.get();
+    return nullptr;
+}
+
+const TShaderBlock* findRequiredBlockInLibrary(const QString& name, const CollectPass& pass)
+{
     if (pass.library)
         for (const auto& entry : *pass.library)
             if (entry->name == name)
@@ -56,12 +61,16 @@ const TShaderBlock* findRequiredBlock(const QString& name, const CollectPass& pa
 
 void addRequiredDefinition(const QString& name, CollectPass& pass)
 {
-    const TShaderBlock* block = findRequiredBlock(name, pass);
+    TShaderBlock* onCanvas = findRequiredBlockInNetwork(name, pass);
+    const TShaderBlock* block = onCanvas ? onCanvas : findRequiredBlockInLibrary(name, pass);
     if (!block || block->initCode.isEmpty())
         return;
-    // A block of the library is on no canvas, so there is none to show.
-    if (lacksDefinition(*block))
+    if (lacksDefinition(*block)) {
+        // A block of the library is on no canvas, so there is none to show.
+        if (onCanvas)
+            throw GenerationError(*onCanvas, missingDefinitionText(*onCanvas));
         throw GenerationError(missingDefinitionText(*block));
+    }
     addDefinition(*block, pass);
 }
 

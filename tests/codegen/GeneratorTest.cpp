@@ -205,6 +205,20 @@ TEST_F(Generator, ARequiredFunctionWithoutADefinitionIsNamed)
     }
 }
 
+TEST_F(Generator, ARequiredFunctionOnTheCanvasWithoutADefinitionIsBlamed)
+{
+    // Reached only as what a macro requires, the function block is still on the canvas, where it can be shown.
+    TFunction bands(Type::Float, "Bands", "");
+    bands.block->initCode = "return 1;";
+    TShaderBlock* onCanvas = blocks.append(bands.instantiate({}));
+    TShaderBlock* macro = addMacro("1", "", {});
+    macro->requiredBlocks = "Bands";
+    feed(root, {macro});
+    expectError(onCanvas, R"(The function block "Bands" holds no function definition. Please write the whole )"
+                          R"(function "Bands", with its result type, its parameters and its body, in the block's )"
+                          "code.");
+}
+
 TEST_F(Generator, AssignsAVariableOnceHoweverOftenItIsRead)
 {
     TShaderBlock* variable = addUserVariable("mine", add(Id::Abs, {"s"}));
