@@ -46,7 +46,8 @@ public:
         return plain;
     }
 
-    bool definesMacro() const { return m_definesMacro; }
+    /// Whether a directive defines a macro or includes a file, which may define one.
+    bool mayDefineMacros() const { return m_mayDefineMacros; }
 
 private:
     bool startsWith(const char* text) const { return QStringView(m_code).mid(m_at).startsWith(QLatin1String(text)); }
@@ -71,13 +72,15 @@ private:
         const int start = m_at + 1;
         while (m_at < m_code.size() && !(m_code[m_at] == '\n' && m_code[m_at - 1] != '\\'))
             ++m_at;
-        m_definesMacro |= m_code.mid(start, m_at - start).trimmed().startsWith(QLatin1String("define"));
+        const QString directive = m_code.mid(start, m_at - start).trimmed();
+        m_mayDefineMacros |=
+            directive.startsWith(QLatin1String("define")) || directive.startsWith(QLatin1String("include"));
         m_at = std::min(m_at + 1, static_cast<int>(m_code.size()));
     }
 
     const QString& m_code;
     int m_at = 0;
-    bool m_definesMacro = false;
+    bool m_mayDefineMacros = false;
 };
 
 int skipSpace(const QString& code, int at)
@@ -139,5 +142,5 @@ bool holdsFunctionDefinition(const QString& code)
 {
     CodeReader reader(code);
     const QString plain = reader.plainCode();
-    return reader.definesMacro() || plain.trimmed().isEmpty() || definesAFunction(plain);
+    return reader.mayDefineMacros() || plain.trimmed().isEmpty() || definesAFunction(plain);
 }

@@ -398,6 +398,8 @@ TEST_F(Compile, AFunctionBlockWithoutAFunctionDefinitionIsNamedAndBlamed)
         {"// the bands\ncolor\nBands (color c)\n{\n\treturn c;\n}\n", true},
         {"float helper(float x) { return x; }\ncolor Bands(color c) { return helper(c); }", true},
         {"#include \"bands.h\"", true},
+        // What the header defines may write the function.
+        {"#include \"bands.h\"\nBANDS(Bands)", true},
         {"#define BANDS(name) color name(color c) { return c; }\nBANDS(Bands)", true},
     };
     for (const auto& [code, defines] : cases) {
