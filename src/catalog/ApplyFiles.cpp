@@ -29,13 +29,12 @@ QString scopeFolder(ShaderDefinitionType type, const QString& useFolder)
     return shaderTypeFolder(type) + '/' + (useFolder.isEmpty() ? QString() : useFolder + '/');
 }
 
-void addShadersNamed(const KvShaderDefinition& node, const QString& name, QSet<QString>& files)
+void addApplyFilesBelow(const KvShaderDefinition& node, QStringList& files)
 {
-    if (isShader(node) && node.getName() == name)
-        for (const QString& file : applyFilesOf(node))
-            files.insert(file);
+    if (isShader(node))
+        files << applyFilesOf(node);
     for (int i = 0; i < node.getNumChildren(); ++i)
-        addShadersNamed(*node.getChild(i), name, files);
+        addApplyFilesBelow(*node.getChild(i), files);
 }
 
 } // namespace
@@ -61,10 +60,18 @@ QStringList applyFilesOf(const KvShaderDefinition& shader)
     return files;
 }
 
-void forgetApplyFiles(const QStringList& files, const QString& name, const KvShaderDefinition& typeRoot)
+QStringList applyFilesBelow(const KvShaderDefinition& node)
 {
-    QSet<QString> kept;
-    addShadersNamed(typeRoot, name, kept);
+    QStringList files;
+    addApplyFilesBelow(node, files);
+    return files;
+}
+
+void forgetApplyFiles(const QStringList& files, const KvShaderDefinition& typeRoot)
+{
+    // Every path holds the shader's name, so only another shader of that name and type can keep one.
+    const QStringList others = applyFilesBelow(typeRoot);
+    const QSet<QString> kept(others.begin(), others.end());
     QStringList forgotten;
     for (const QString& file : files)
         if (!kept.contains(file))

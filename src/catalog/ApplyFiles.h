@@ -16,10 +16,14 @@
 /// there or not.
 [[nodiscard]] QStringList applyFilesOf(const KvShaderDefinition& shader);
 
-/// Removes those of `files` that no shader named `name` in the tree of `typeRoot` has among its own. Called once a
-/// shader of that name has been deleted or renamed, it lets the next apply of a new shader of that name compile first,
-/// or offer to, as for one never compiled. What the scene uses at render time is not among these files.
-void forgetApplyFiles(const QStringList& files, const QString& name, const KvShaderDefinition& typeRoot);
+/// Those files for every shader in the tree of `node`.
+[[nodiscard]] QStringList applyFilesBelow(const KvShaderDefinition& node);
+
+/// Removes those of `files` that no shader in the tree of `typeRoot` has among its own. Called once shaders have been
+/// deleted, renamed or moved, by themselves or with their category, it lets the next apply of a new shader under an
+/// old name and place compile first, or offer to, as for one never compiled. What the scene uses at render time is not
+/// among these files.
+void forgetApplyFiles(const QStringList& files, const KvShaderDefinition& typeRoot);
 
 /// The root of the tree that holds the node; the node itself when it is in none.
 [[nodiscard]] const KvShaderDefinition& typeRootOf(const KvShaderDefinition& node);

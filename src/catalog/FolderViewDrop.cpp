@@ -66,7 +66,7 @@ void moveShader(const ShaderDrop& drop)
     KvShaderDefinition* moved = drop.target.addChild(drop.source.takeShader(drop.shader));
     moved->filePath = drop.targetPath;
     // Its preset stays in the old category, where a new shader of its name would be applied with it.
-    forgetApplyFiles(applied, moved->getName(), typeRootOf(*moved));
+    forgetApplyFiles(applied, typeRootOf(*moved));
 }
 
 } // namespace

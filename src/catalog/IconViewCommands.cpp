@@ -25,12 +25,11 @@ bool askAndRename(KvShaderDefinition& shader)
         // What the compiles wrote under the old name would keep the category from being deleted once it looks empty.
         const QStringList written = filesWrittenBeside(shader);
         const QStringList applied = applyFilesOf(shader);
-        const QString oldName = shader.getName();
         if (!shader.rename(name))
             return false;
         removeFiles(written);
         // Otherwise a new shader of the old name would be applied with this one's compile.
-        forgetApplyFiles(applied, oldName, typeRootOf(shader));
+        forgetApplyFiles(applied, typeRootOf(shader));
         return true;
     };
     return !getAcceptedName(QString("Rename Shader (%1)").arg(shader.getName()),
@@ -113,11 +112,10 @@ void KvShaderIconView::deleteShader()
     // Otherwise they would keep its category from being deleted once it looks empty.
     removeFiles(filesWrittenBeside(*shader));
     const QStringList applied = applyFilesOf(*shader);
-    const QString name = shader->getName();
     const KvShaderDefinition& typeRoot = typeRootOf(*shader);
     takeShader(*shader);
     // Otherwise a new shader of its name would be applied with this one's compile.
-    forgetApplyFiles(applied, name, typeRoot);
+    forgetApplyFiles(applied, typeRoot);
     m_owner->OnChanged.fire(m_owner);
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "catalog/KvShaderFolderView.h"
 
+#include "catalog/ApplyFiles.h"
 #include "catalog/CatalogTree.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
@@ -96,8 +97,12 @@ void KvShaderFolderView::renameFolder()
     const QString name = getName(QString("Rename Category (%1)").arg(folder->label), "Category name:", folder->label);
     if (name.isEmpty() || name == folder->label)
         return;
+    const QStringList applied = applyFilesBelow(*folder);
     if (isNewCategoryName(name) && QFile::rename(folder->filePath, folder->parent->getFolderPath() + '/' + name)) {
         emit folderNameChanged(folder, name);
+        // The presets of its shaders stay under the old name, where a new category's shaders would be applied with
+        // them.
+        forgetApplyFiles(applied, typeRootOf(*folder));
         return;
     }
     showCriticalWithCancel(

@@ -260,6 +260,35 @@ TEST_F(Applying, AMovedShaderLeavesNoPresetInItsOldCategory)
     EXPECT_THAT(presetsAndMarkers(), ElementsAre("Surface/Woods/Wood.hvs", "Surface/Woodversion.kv"));
 }
 
+TEST_F(Applying, ANewShaderInACategoryOfARenamedOnesNameIsCompiledAsNeverBefore)
+{
+    putShader("Surface/Woods/Pine");
+    load();
+    ball()->select(true);
+    choose("Surface/Woods", "Pine", "Apply to Selected Surface(s)");
+    ASSERT_THAT(presetsAndMarkers(), testing::Contains("Surface/Woods/Pine.hvs"));
+
+    expectNamePrompt("Rename Category (Woods)", "Old Woods");
+    catalog.categoryMenu("Surface/Woods", "Rename Category...");
+    EXPECT_THAT(presetsAndMarkers(), ElementsAre("Surface/Pineversion.kv"));
+    EXPECT_THAT(missingFilesOf(ball(), renderer->extension), IsEmpty()) << "the ball renders as before";
+
+    expectNamePrompt("New Sub Category", "Woods");
+    catalog.categoryMenu("Surface", "New Sub Category...");
+    catalog.clickCategory("Surface/Woods");
+    expectNamePrompt("Create new Surface shader", "Pine");
+    expectDialog<KvShaderDesignerDlg>([](KvShaderDesignerDlg& dialog) { dialog.accept(); });
+    catalog.iconMenu({}, "New Shader...");
+    expectBox("Shader Execution Error", "A required script file is missing", "Cancel");
+    dropOnBall("Surface/Woods", "Pine");
+
+    // The shader of the renamed category compiles again where it now is.
+    renderer->compiledSources.clear();
+    choose("Surface/Old Woods", "Pine", "Apply to Selected Surface(s)");
+    EXPECT_THAT(renderer->compiledSources, testing::SizeIs(1));
+    EXPECT_THAT(presetsAndMarkers(), testing::Contains("Surface/Old Woods/Pine.hvs"));
+}
+
 TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
 {
     renderer->onCompile = [](const QString&, QString& errors) {
