@@ -46,7 +46,7 @@ QStringList describeUnusablePropertyTexts(const TBlockList& network, const QStri
             continue;
         UnusablePropertyTexts unusable;
         buildPropertyCall(*port, {}, &unusable);
-        // The text itself is left to the parameter's dialog: the log keeps only what follows a line's last slash.
+        // The text itself is left to the parameter's dialog, where it shows whole even when long or broken into lines.
         for (const auto& [field, expected] : unusable) {
             warnings << QString("Warning: the %1 of parameter \"%2\" in shader %3 is not %4, so its property is made "
                                 "without it.")
