@@ -29,12 +29,26 @@ QString scopeFolder(ShaderDefinitionType type, const QString& useFolder)
     return shaderTypeFolder(type) + '/' + (useFolder.isEmpty() ? QString() : useFolder + '/');
 }
 
-void addApplyFilesBelow(const KvShaderDefinition& node, QStringList& files)
+void addApplyFilesBelow(const KvShaderDefinition& node, const KvShaderDefinition* except, QStringList& files)
 {
-    if (isShader(node))
+    if (isShader(node) && &node != except)
         files << applyFilesOf(node);
     for (int i = 0; i < node.getNumChildren(); ++i)
-        addApplyFilesBelow(*node.getChild(i), files);
+        addApplyFilesBelow(*node.getChild(i), except, files);
+}
+
+/// Removes those of `files` that no shader but `except` in the tree of `typeRoot` has among its own.
+void forgetApplyFilesBut(const QStringList& files, const KvShaderDefinition& typeRoot, const KvShaderDefinition* except)
+{
+    // Every path holds the shader's name, so only another shader of that name and type can keep one.
+    QStringList others;
+    addApplyFilesBelow(typeRoot, except, others);
+    const QSet<QString> kept(others.begin(), others.end());
+    QStringList forgotten;
+    for (const QString& file : files)
+        if (!kept.contains(file))
+            forgotten << file;
+    removeFiles(forgotten);
 }
 
 } // namespace
@@ -63,20 +77,21 @@ QStringList applyFilesOf(const KvShaderDefinition& shader)
 QStringList applyFilesBelow(const KvShaderDefinition& node)
 {
     QStringList files;
-    addApplyFilesBelow(node, files);
+    addApplyFilesBelow(node, nullptr, files);
     return files;
 }
 
 void forgetApplyFiles(const QStringList& files, const KvShaderDefinition& typeRoot)
 {
-    // Every path holds the shader's name, so only another shader of that name and type can keep one.
-    const QStringList others = applyFilesBelow(typeRoot);
-    const QSet<QString> kept(others.begin(), others.end());
-    QStringList forgotten;
-    for (const QString& file : files)
-        if (!kept.contains(file))
-            forgotten << file;
-    removeFiles(forgotten);
+    forgetApplyFilesBut(files, typeRoot, nullptr);
+}
+
+void forgetEarlierApplyFiles(const KvShaderDefinition& arrived, const QStringList& brought)
+{
+    QStringList found;
+    std::ranges::copy_if(applyFilesOf(arrived), std::back_inserter(found),
+                         [&brought](const QString& file) { return !brought.contains(file); });
+    forgetApplyFilesBut(found, typeRootOf(arrived), &arrived);
 }
 
 const KvShaderDefinition& typeRootOf(const KvShaderDefinition& node)

@@ -25,5 +25,11 @@
 /// among these files.
 void forgetApplyFiles(const QStringList& files, const KvShaderDefinition& typeRoot);
 
+/// Removes what an earlier shader of this one's name and place left, unless another shader of that name and type has it
+/// too, or the shader brought it along from its former place: a shader that has just come under its name and place
+/// has not been compiled there. Such files remain where an earlier version of the program deleted a shader, or where
+/// a shader's file was deleted by hand.
+void forgetEarlierApplyFiles(const KvShaderDefinition& arrived, const QStringList& brought = {});
+
 /// The root of the tree that holds the node; the node itself when it is in none.
 [[nodiscard]] const KvShaderDefinition& typeRootOf(const KvShaderDefinition& node);

@@ -41,8 +41,13 @@ void reportCopyError()
 
 void copyShader(const ShaderDrop& drop)
 {
-    if (QFile::exists(drop.targetPath) || !drop.shader.copyTo(drop.targetPath, &drop.target))
+    const KvShaderDefinition* copy =
+        QFile::exists(drop.targetPath) ? nullptr : drop.shader.copyTo(drop.targetPath, &drop.target);
+    if (!copy) {
         reportCopyError();
+        return;
+    }
+    forgetEarlierApplyFiles(*copy);
 }
 
 void moveShader(const ShaderDrop& drop)
@@ -67,6 +72,7 @@ void moveShader(const ShaderDrop& drop)
     moved->filePath = drop.targetPath;
     // Its preset stays in the old category, where a new shader of its name would be applied with it.
     forgetApplyFiles(applied, typeRootOf(*moved));
+    forgetEarlierApplyFiles(*moved, applied);
 }
 
 } // namespace

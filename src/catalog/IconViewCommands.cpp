@@ -30,6 +30,7 @@ bool askAndRename(KvShaderDefinition& shader)
         removeFiles(written);
         // Otherwise a new shader of the old name would be applied with this one's compile.
         forgetApplyFiles(applied, typeRootOf(shader));
+        forgetEarlierApplyFiles(shader);
         return true;
     };
     return !getAcceptedName(QString("Rename Shader (%1)").arg(shader.getName()),
@@ -90,6 +91,7 @@ void KvShaderIconView::duplicateShader()
         return;
     }
     copy->label = copy->getName();
+    forgetEarlierApplyFiles(*copy);
     addShaderItem(copy);
     m_owner->OnChanged.fire(m_owner);
     refresh();

@@ -1,5 +1,6 @@
 #include "catalog/NewShader.h"
 
+#include "catalog/ApplyFiles.h"
 #include "catalog/CatalogTree.h"
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
@@ -30,8 +31,10 @@ KvShaderDefinition* addSavedShader(KvShaderDefinition& category, const QString& 
     shader->type = category.categoryType;
     shader->lightType = lightType;
     shader->createDefaultNetwork();
-    if (shader->saveNetwork())
+    if (shader->saveNetwork()) {
+        forgetEarlierApplyFiles(*shader);
         return shader;
+    }
     category.removeChild(shader);
     return nullptr;
 }

@@ -289,6 +289,55 @@ TEST_F(Applying, ANewShaderInACategoryOfARenamedOnesNameIsCompiledAsNeverBefore)
     EXPECT_THAT(presetsAndMarkers(), testing::Contains("Surface/Old Woods/Pine.hvs"));
 }
 
+TEST_F(Applying, AShaderThatArrivesUnderANameIsRidOfWhatAnEarlierOneOfItLeft)
+{
+    // An earlier version kept them after a delete, or the shader's file was deleted by hand.
+    const auto putLeftovers = [](const QString& preset) {
+        putFile(getShaderPresetsPath(preset + ".hvs"), "an old look");
+        putFile(getSupportPath() + "/Surface/Elmversion.kv", QByteArray::fromHex("0f001801"));
+    };
+    putShader("Surface/Woods/Pine");
+    load();
+    const std::function<void()> arrivals[] = {
+        [&] {
+            expectNamePrompt("Create new Surface shader", "Elm");
+            expectDialog<KvShaderDesignerDlg>([](KvShaderDesignerDlg& dialog) { dialog.accept(); });
+            catalog.iconMenu({}, "New Shader...");
+        },
+        [&] {
+            expectNamePrompt("Duplicate Shader (Wood)", "Elm");
+            catalog.iconMenu("Wood", "Duplicate Shader...");
+        },
+        [&] {
+            expectNamePrompt("Rename Shader (Wood)", "Elm");
+            catalog.iconMenu("Wood", "Rename Shader...");
+        },
+    };
+    for (const auto& arrive : arrivals) {
+        putLeftovers("Surface/Elm");
+        catalog.clickCategory("Surface");
+        arrive();
+        EXPECT_THAT(presetsAndMarkers(), IsEmpty());
+        expectBox("Delete Shader", {}, "Yes");
+        choose("Surface", "Elm", "Delete Shader");
+        putShader("Surface/Wood");
+        load();
+    }
+
+    // The marker has no category in its path: it is the dropped shader's own, or that of the one it was copied from.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        putShader("Surface/Elm");
+        load();
+        putLeftovers("Surface/Woods/Elm");
+        catalog.clickCategory("Surface");
+        ASSERT_TRUE(catalog.dragToCategory("Elm", "Surface/Woods", modifiers));
+        EXPECT_THAT(presetsAndMarkers(), ElementsAre("Surface/Elmversion.kv"));
+        expectBox("Delete Shader", {}, "Yes");
+        choose("Surface/Woods", "Elm", "Delete Shader");
+    }
+}
+
 TEST_F(Applying, AShaderThatDoesNotCompileIsNotApplied)
 {
     renderer->onCompile = [](const QString&, QString& errors) {
