@@ -1,5 +1,9 @@
 #include "codegen/UniformValues.h"
 
+#include "blocks/MacroExpansion.h"
+
+#include <QRegularExpression>
+
 #include <unordered_set>
 
 namespace {
@@ -54,4 +58,26 @@ void markUniformValues(const TShaderBlock& root)
 bool holdsUniformValue(const TShaderOutput& output)
 {
     return std::ranges::find(output.owner->uniformOutputs, &output) != output.owner->uniformOutputs.end();
+}
+
+QString bodyForUniformValues(const TShaderBlock& macro)
+{
+    // The locals that hold such a value: those that outputs deliver, and those that the result is computed from.
+    QStringList locals;
+    for (const auto& output : macro.outputs)
+        if (holdsUniformValue(*output) && output->variable.startsWith(localSign) &&
+            output->variable.endsWith(localSign))
+            locals << QRegularExpression::escape(output->variable);
+    static const QRegularExpression marker(QString("%1[^%1]+%1").arg(localSign));
+    if (!macro.outputs.empty() && holdsUniformValue(*macro.outputs.front()))
+        for (auto matches = marker.globalMatch(macro.evalCode); matches.hasNext();)
+            locals << QRegularExpression::escape(matches.next().captured());
+    if (locals.isEmpty())
+        return macro.initCode;
+
+    // A type that begins a statement and declares one of them, as in "float §1§ = comp( %1%, 1 );".
+    const QRegularExpression declaration(
+        QString(R"((^|[;{}\n])(\s*)(?=(?:color|float|matrix|normal|point|string|vector)\s+(?:%1)))")
+            .arg(locals.join('|')));
+    return QString(macro.initCode).replace(declaration, R"(\1\2uniform )");
 }

@@ -11,3 +11,8 @@ void markUniformValues(const TShaderBlock& root);
 
 /// Whether the variable that holds the output's value is to be declared uniform in this run.
 bool holdsUniformValue(const TShaderOutput& output);
+
+/// A macro's body declares its own locals, so those that hold a value for a uniform global are declared uniform there:
+/// the locals that its outputs deliver, and those of its result's expression. A local that the body gives a storage
+/// class keeps it.
+QString bodyForUniformValues(const TShaderBlock& macro);

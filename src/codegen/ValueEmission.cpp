@@ -4,6 +4,7 @@
 #include "codegen/Emission.h"
 #include "codegen/GenerationError.h"
 #include "codegen/MacroCreationMode.h"
+#include "codegen/UniformValues.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void emitMacro(TShaderBlock& block, QString& code)
 {
     // After a faulty template the user has been told, and the run goes on with the text as far as it was expanded.
     QString text;
-    expandMacro(macroArguments(block, code), text, code, block.evalCode, block.initCode, block.outputs,
+    expandMacro(macroArguments(block, code), text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
                 MacroCreationMode::isSet() ? MacroLocals::Marked : MacroLocals::Final);
 
     for (std::size_t i = 1; i < block.outputs.size(); ++i)

@@ -149,6 +149,19 @@ const Case cases[] = {
          feed(n.root, {"1", {}, addUserVariable(n, "cover", n.add(Id::Multiply, {n.addParameter("k"), "0.5"}))});
      },
      "\tuniform float cover = (k * 0.5);\n\talpha = cover;\n", TRootType::Imager},
+    {"a coverage from a channel that a macro splits off",
+     [](Network& n) {
+         TShaderBlock* split = n.add(Id::MacroSplitColor, {n.addParameter("tint", Type::Color)});
+         feed(n.root, {split, {}, split->findOutput("g")});
+     },
+     "uniform float ___mV1 = comp( tint, 1 );\nfloat ___mV2 = comp( tint, 2 );\n", TRootType::Imager},
+    {"a coverage from the locals that a macro computes one from another",
+     [](Network& n) {
+         TShaderBlock* format = n.add(Id::MacroFormat);
+         feed(n.root, {format, {}, n.add(Id::Divide, {format, format->findOutput("Height")})});
+     },
+     "uniform float ___mV1[ 3 ]; option( \"Format\", ___mV1 ); uniform float ___mV2 = ___mV1[ 1 ];\n",
+     TRootType::Imager},
 };
 
 QString compilerMessages(const QString& source)

@@ -146,13 +146,13 @@ TEST_F(CanvasMenuTest, MakesAUserVariable)
     EXPECT_FALSE(canvas->modified);
 
     expectDialog<KvNameBlockDlg>([](KvNameBlockDlg& dialog) {
-        dialog.m_name->setText("to world");
+        dialog.m_name->setText("to_world");
         dialog.m_type->setCurrentIndex(5);
         dialog.accept();
     });
     choose(nowhere, entry);
     const TShaderBlock& block = *lastBlock();
-    EXPECT_EQ(block.caption, "to world");
+    EXPECT_EQ(block.caption, "to_world");
     EXPECT_EQ(block.blockClass, TBlockClass::Variable);
     EXPECT_EQ(blockRect(block).topLeft(), QPoint(23, 0));
     EXPECT_EQ(block.findInput("In")->type, TDataType::Matrix);

@@ -82,6 +82,24 @@ TEST_F(Repository, AddsTheBlockOfADoubleClickedItem)
     EXPECT_EQ(canvas->blocks.size(), 6);
 }
 
+TEST_F(Repository, AsksForAUserVariablesNameUntilRslCanHoldIt)
+{
+    for (const char* invalid : {"2x", "with blank", "float", "illuminance", "__LINE__", ""}) {
+        expectPrompt("Tinctor : New User Variable", invalid);
+        expectBox("Block Name Error", QString(R"(The variable name "%1" is invalid!)").arg(invalid));
+    }
+    expectPrompt("Tinctor : New User Variable", "depth");
+    doubleClickInRepository({"Variables", "User Variable"});
+    EXPECT_EQ(lastBlock()->evalCode, "depth");
+
+    const auto count = canvas->blocks.size();
+    expectPrompt("Tinctor : New User Variable", "if");
+    expectBox("Block Name Error", R"(The variable name "if" is invalid!)");
+    expectPrompt("Tinctor : New User Variable", {});
+    doubleClickInRepository({"Variables", "User Variable"});
+    EXPECT_EQ(canvas->blocks.size(), count);
+}
+
 TEST_F(Repository, HasAMenuForEachKindOfItem)
 {
     EXPECT_EQ(menuOf({"Functions", "Default"}), "");
