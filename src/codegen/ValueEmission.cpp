@@ -77,12 +77,33 @@ QString storeResult(TShaderOutput& result, const QString& value, QString& code)
     return result.variable;
 }
 
-/// A result that is used once is written in place; one that is used more often, or that must be computed before its
-/// place, is computed once.
+/// Compilers take expressions nested only so deep: 1,000 levels in ours, of which a block adds up to three (an add of
+/// four inputs). The preprocessor takes lines of 64 kB at most, within which a block that reads several long
+/// expressions must stay too.
+constexpr int deepestInPlace = 256;
+constexpr qsizetype longestInPlace = 4096;
+
+/// How deep the block's result nests where it is written in place.
+int depthInPlace(const TShaderBlock& block)
+{
+    int deepest = 0;
+    for (const auto& input : block.inputs)
+        if (input->source && input->source == input->source->owner->outputs.front().get())
+            deepest = std::max(deepest, input->source->owner->inPlaceDepth);
+    return deepest + 1;
+}
+
+/// A result that is used once is written in place; one that is used more often, that must be computed before its
+/// place, or that would make the expression around it too deep or too long for a compiler, is computed once.
 void recordResult(TShaderBlock& block, const TextRope& value, QString& code, bool computeFirst = false)
 {
     TShaderOutput& result = *block.outputs.front();
-    const bool isStored = computeFirst || block.useCount > 1;
+    block.inPlaceDepth = depthInPlace(block);
+    const bool isTooLarge = block.inPlaceDepth >= deepestInPlace || value.size() > longestInPlace;
+    // Of a value of constants alone there is no type to declare, nor much to compute.
+    const bool isStored = computeFirst || block.useCount > 1 || (isTooLarge && isConcrete(result.resolveType()));
+    if (isStored)
+        block.inPlaceDepth = 0;
     recordExpression(result, isStored ? storeResult(result, value.toString(), code) : value);
 }
 

@@ -2,7 +2,9 @@
 
 TextRope::TextRope(std::vector<TextRope> pieces)
 {
-    if (!std::ranges::all_of(pieces, &TextRope::isEmpty))
+    for (const TextRope& piece : pieces)
+        m_size += piece.m_size;
+    if (m_size > 0)
         m_pieces = std::make_shared<const std::vector<TextRope>>(std::move(pieces));
 }
 

@@ -11,12 +11,14 @@ class TextRope {
 public:
     TextRope() = default;
     /// Implicit, since a plain text is the simplest rope.
-    TextRope(QString text) : m_text(std::move(text)) {}
-    TextRope(const char* text) : m_text(text) {}
+    TextRope(QString text) : m_text(std::move(text)), m_size(m_text.size()) {}
+    TextRope(const char* text) : m_text(text), m_size(m_text.size()) {}
     /// The pieces, one after the other.
     explicit TextRope(std::vector<TextRope> pieces);
 
-    bool isEmpty() const { return m_text.isEmpty() && !m_pieces; }
+    bool isEmpty() const { return m_size == 0; }
+    /// The length of the whole text.
+    qsizetype size() const { return m_size; }
     QString toString() const;
 
 private:
@@ -24,4 +26,5 @@ private:
 
     QString m_text;
     std::shared_ptr<const std::vector<TextRope>> m_pieces;
+    qsizetype m_size = 0;
 };

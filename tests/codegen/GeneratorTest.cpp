@@ -270,8 +270,18 @@ TEST_F(Generator, HandlesLaddersAndLongChains)
     EXPECT_TRUE(ladder.startsWith("\tfloat ___tV1 = (s + s);\n\tfloat ___tV2 = (___tV1 + ___tV1);\n"));
     EXPECT_TRUE(ladder.endsWith("\tCi = (___tV199 + ___tV199);\n"));
 
+    // A compiler takes an expression nested only so deep.
     addChain(500);
-    EXPECT_EQ(body(), "\tCi = " + QString(500, '(') + 's' + QString(" + 0.001)").repeated(500) + ";\n");
+    const auto nested = [](int depth, const QString& innermost) {
+        return QString(depth, '(') + innermost + QString(" + 0.001)").repeated(depth);
+    };
+    EXPECT_EQ(body(), "\tfloat ___tV1 = " + nested(256, "s") + ";\n\tCi = " + nested(244, "___tV1") + ";\n");
+    // Constants alone have no type that a temporary could be declared with.
+    TShaderBlock* constants = add(Id::Add, {"1", "2"});
+    for (int i = 0; i < 300; ++i)
+        constants = add(Id::Add, {constants, "0.001"});
+    feed(root, {constants});
+    EXPECT_TRUE(body().startsWith("\tCi = " + QString(301, '(') + "1 + 2)")) << body().left(400);
 
     addChain(UpstreamWalk::longestChain);
     EXPECT_THROW(source(), GenerationError);

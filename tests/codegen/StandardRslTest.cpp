@@ -2,6 +2,7 @@
 // that standard RSL needs, and then compiled by the renderer's own compiler.
 
 #include "blocks/TUserBlock.h"
+#include "codegen/UpstreamWalk.h"
 #include "kvcore/KvApp.h"
 #include "support/Files.h"
 #include "support/Network.h"
@@ -218,4 +219,22 @@ TEST(StandardRsl, AVaryingCoverageIsRefusedWhereItIsComputed)
                                            .arg(line)
                                            .toStdString()));
     }
+}
+
+TEST(StandardRsl, TheLargestNetworksThatTheGeneratorTakesCompile)
+{
+    const int longest = UpstreamWalk::longestChain - 2; // besides the root and s
+    Network chain;
+    chain.addChain(longest);
+    // An add of four nests the first deepest.
+    Network fullChain;
+    TShaderBlock* last = fullChain.add(Id::VarS);
+    for (int i = 0; i < longest; ++i)
+        last = fullChain.add(Id::Add, {last, "1", "2", "3"});
+    feed(fullChain.root, {last});
+    Network wide;
+    wide.addTree(32'000);
+
+    for (const Network* network : {&chain, &fullChain, &wide})
+        EXPECT_EQ(compilerMessages(network->source()), "");
 }

@@ -2,6 +2,8 @@
 
 #include "blocks/catalogue/BuiltinCatalogue.h"
 
+#include <array>
+
 TShaderBlock* feed(TShaderBlock* block, std::initializer_list<Feed> feeds)
 {
     for (std::size_t index = 0; const Feed& given : feeds) {
@@ -47,6 +49,28 @@ void Network::addLadder(int length)
     for (int i = 0; i < length; ++i)
         last = add(BuiltinId::Add, {last, last});
     feed(root, {last});
+}
+
+namespace {
+
+TShaderBlock* addBranch(Network& network, TShaderBlock* leaf, int size)
+{
+    std::array<Feed, 4> operands{leaf, "0.001", "0.001", "0.001"};
+    int rest = size - 1;
+    for (int i = 0; i < 4; ++i) {
+        const int part = rest / (4 - i);
+        rest -= part;
+        if (part > 0)
+            operands[i] = addBranch(network, leaf, part);
+    }
+    return network.add(BuiltinId::Add, {operands[0], operands[1], operands[2], operands[3]});
+}
+
+} // namespace
+
+void Network::addTree(int size)
+{
+    feed(root, {addBranch(*this, add(BuiltinId::VarS), size)});
 }
 
 QString Network::source(const TUserBlockList* library) const

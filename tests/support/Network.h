@@ -23,6 +23,9 @@ struct Network {
     /// Feeds the root from that many add blocks in a row. Each takes the one before it, on one input or on both.
     void addChain(int length);
     void addLadder(int length);
+    /// Feeds the root from a tree of that many add blocks, each read once, so that it could be written as one
+    /// expression.
+    void addTree(int size);
 
     /// One generation run.
     QString source(const TUserBlockList* library = nullptr) const;

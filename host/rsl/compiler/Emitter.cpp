@@ -8,7 +8,9 @@ namespace rsl {
 
 namespace {
 
-constexpr size_t workLimit = 4'000'000;
+// A shader of some 200,000 simple operations stays below it, while calls within calls, which double the
+// code at every level, pass it within a few levels more.
+constexpr size_t workLimit = 16'000'000;
 constexpr size_t workOfInstruction = 32;
 
 } // namespace
