@@ -11,7 +11,7 @@ namespace rsl {
 namespace {
 
 // A few lines of macros or of includes can expand without end.
-constexpr int timeLimitMs = 10'000;
+constexpr std::chrono::milliseconds timeLimit(10'000);
 constexpr int outputLimit = 16 << 20;
 constexpr size_t mostErrors = 20;
 
@@ -66,20 +66,32 @@ QByteArray nameOfInput(const QByteArray& output, const QString& input)
     return QFile::encodeName(input);
 }
 
+/// mcpp names the file and line of an error. Without warnings it writes nothing else but the warnings that a source
+/// asks for, and its own errors, such as an option that it refuses: those name no line.
 void addErrors(const QByteArray& messages, const QByteArray& inputName, const QString& sourcePath,
                Diagnostics& diagnostics)
 {
     // Compiling the pattern would cost more than compiling most shaders.
     if (messages.isEmpty())
         return;
-    const QRegularExpression pattern(R"(^(.+?):(\d+): (?:fatal )?error: (.*)$)", QRegularExpression::MultilineOption);
-    auto matches = pattern.globalMatch(QString::fromUtf8(messages));
-    for (size_t count = 0; count < mostErrors && matches.hasNext(); ++count) {
-        const auto match = matches.next();
+    const QRegularExpression placed(R"(^(.+?):(\d+): (?:(?:fatal )?(error)|warning): (.*)$)");
+    std::optional<QString> unplaced;
+    size_t count = 0;
+    for (const QString& line : QString::fromUtf8(messages).split('\n', Qt::SkipEmptyParts)) {
+        const auto match = placed.match(line);
+        if (!match.hasMatch()) {
+            if (!unplaced && !line.trimmed().isEmpty())
+                unplaced = line.trimmed();
+            continue;
+        }
+        if (match.captured(3).isEmpty() || count++ >= mostErrors)
+            continue;
         const QString path = match.captured(1).toUtf8() == inputName ? sourcePath : match.captured(1);
         diagnostics.push_back(
-            {path.toStdString(), std::max(1, match.captured(2).toInt()), match.captured(3).trimmed().toStdString()});
+            {path.toStdString(), std::max(1, match.captured(2).toInt()), match.captured(4).trimmed().toStdString()});
     }
+    if (count == 0 && unplaced)
+        diagnostics.push_back({sourcePath.toStdString(), 1, unplaced->toStdString()});
 }
 
 /// mcpp names a file that it found beside its includer as the "#include" did, which tells a reader no folder.
@@ -139,8 +151,7 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
         includeFolders.prepend(source.absolutePath());
     }
 
-    const PreprocessorRun run =
-        runPreprocessor(argumentsFor(includeFolders, options, input), QDeadlineTimer(timeLimitMs), outputLimit);
+    const PreprocessorRun run = runPreprocessor(argumentsFor(includeFolders, options, input), timeLimit, outputLimit);
     if (!run.finished)
         return failure("the source's macros or includes expand without end");
 

@@ -1,5 +1,7 @@
 #include "rsl/PreprocessorLibrary.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -96,10 +98,27 @@ extern "C" int mcpp_compare(const void* left, const void* right, size_t size)
 
 namespace rsl {
 
-PreprocessorRun runPreprocessor(const QByteArrayList& arguments, const QDeadlineTimer& deadline, qsizetype limit)
+namespace {
+
+std::mutex turns;
+
+} // namespace
+
+PreprocessorTurn::PreprocessorTurn()
 {
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
+    turns.lock();
+}
+
+PreprocessorTurn::~PreprocessorTurn()
+{
+    turns.unlock();
+}
+
+PreprocessorRun runPreprocessor(const QByteArrayList& arguments, std::chrono::milliseconds timeLimit, qsizetype limit)
+{
+    const PreprocessorTurn turn;
+    // Not before: a run that waited for its turn would have less time.
+    const QDeadlineTimer deadline(timeLimit);
 
     QByteArrayList words{"mcpp"};
     words += arguments;

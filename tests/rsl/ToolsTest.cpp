@@ -1,3 +1,4 @@
+#include "rsl/PreprocessorLibrary.h"
 #include "rsl/ShaderFiles.h"
 
 #include "kvcore/KvApp.h"
@@ -6,6 +7,8 @@
 #include "support/TemporaryHome.h"
 
 #include <QProcess>
+
+#include <future>
 
 #include <gmock/gmock.h>
 
@@ -158,6 +161,32 @@ TEST(ShaderFiles, APreprocessorErrorLeavesNoFileOpen)
     for (int run = 0; run < 3; ++run)
         EXPECT_EQ(errorsOfFile("#include \"a.sl\"\n"), "a.sl:1: error: More than 256 nesting of #include\n");
     EXPECT_EQ(openFiles(), before);
+}
+
+TEST(ShaderFiles, APreprocessorErrorThatNamesNoLineIsAnError)
+{
+    // mcpp's library does not come back from a refused option after an earlier run, so this takes a process of its own.
+    putFile(homeFile("a.sl"), "surface a() {}\n");
+    const Outcome refused = runTool("rslc", {"-D1x", homeFile("a.sl")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.errors, homeFile("a.sl").toStdString() + ":1: error: Not an identifier \"1x\"\n");
+
+    // A warning that the source asks for is no error.
+    putFile(homeFile("a.sl"), "#pragma MCPP warning asked for\nsurface a() {}\n");
+    rsl::Diagnostics diagnostics;
+    EXPECT_TRUE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
+}
+
+TEST(ShaderFiles, APreprocessorRunThatWaitedForItsTurnHasAllOfItsTime)
+{
+    putFile(homeFile("a.sl"), "surface a() {}\n");
+    const QByteArray path = QFile::encodeName(homeFile("a.sl"));
+    std::optional<rsl::PreprocessorTurn> other(std::in_place);
+    auto run = std::async(std::launch::async,
+                          [&] { return rsl::runPreprocessor({path}, std::chrono::milliseconds(1000), 1000); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    other.reset();
+    EXPECT_TRUE(run.get().finished);
 }
 
 TEST(ShaderFiles, ThePreprocessorReadsBytesWhateverTheLocale)
