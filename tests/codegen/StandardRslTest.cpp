@@ -234,7 +234,13 @@ TEST(StandardRsl, TheLargestNetworksThatTheGeneratorTakesCompile)
     feed(fullChain.root, {last});
     Network wide;
     wide.addTree(32'000);
+    // What reaches an imager's alpha is uniform, and so must be each part of it.
+    Network coverage(TRootType::Imager);
+    last = coverage.add(Id::Add, {coverage.addParameter("k"), "0.001"});
+    for (int i = 1; i < longest; ++i)
+        last = coverage.add(Id::Add, {last, "0.001"});
+    feed(coverage.root, {last, {}, last});
 
-    for (const Network* network : {&chain, &fullChain, &wide})
+    for (const Network* network : {&chain, &fullChain, &wide, &coverage})
         EXPECT_EQ(compilerMessages(network->source()), "");
 }
