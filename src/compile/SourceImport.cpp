@@ -77,7 +77,7 @@ QString askForSource(QWidget* parent)
 /// shape of the name rule. Empty when the user cancels.
 QString askForBlockName(const QString& sourcePath)
 {
-    const QString baseName = KvFileIO::getBaseFileName(sourcePath);
+    QString baseName = KvFileIO::getBaseFileName(sourcePath);
     if (followsNameRule(baseName))
         return baseName;
     // The prompt has room for one line.

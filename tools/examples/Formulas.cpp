@@ -6,6 +6,8 @@
 #include "examples/BlockRecipe.h"
 #include "examples/RecipeText.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The add and multiply blocks have this many inputs.
@@ -126,7 +128,7 @@ Formulas::Value Formulas::call(const QString& name, const std::vector<Argument>&
     // A normal can be wired to a vector and the other way round, but a block for the very type is the better one.
     auto candidates = blocksNamed(name);
     if (const TShaderOutput* first = arguments.empty() ? nullptr : arguments.front().value.output) {
-        std::ranges::stable_partition(candidates, [&](const auto& block) {
+        std::stable_partition(candidates.begin(), candidates.end(), [&](const auto& block) {
             return !block->inputs.empty() && block->inputs[0]->type == first->type;
         });
     }

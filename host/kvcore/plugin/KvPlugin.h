@@ -25,6 +25,6 @@ public:
 private:
     QString m_name;
     QString m_description;
-    KvVersion m_version;
+    KvVersion m_version{};
     std::vector<KvClassFactory*> m_factories;
 };

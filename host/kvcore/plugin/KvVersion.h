@@ -2,12 +2,13 @@
 
 #include <QString>
 
-/// A version of four components. An aggregate, because modules return it from a function with C linkage.
+/// A version of four components. Modules return it from a function with C linkage, so it has what a C struct has and
+/// no default member initializers: `KvVersion{}` is zero.
 struct KvVersion {
-    int major = 0;
-    int minor = 0;
-    int revision = 0;
-    int build = 0;
+    int major;
+    int minor;
+    int revision;
+    int build;
 
     bool operator==(const KvVersion&) const = default;
 
