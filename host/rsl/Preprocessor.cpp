@@ -43,8 +43,9 @@ std::optional<SourceText> readSource(const QString& path)
 QByteArrayList argumentsFor(const QStringList& includeFolders, const PreprocessorOptions& options, const QString& input)
 {
     // C99 for its comments; no warnings, source lines, system macros or system include folders; and no multi-byte
-    // characters, whatever the locale.
-    QByteArrayList arguments{"-e", "C", "-V199901L", "-W0", "-j", "-N", "-I-"};
+    // characters, whatever the locale. mcpp looks at the sixth character of an encoding's name, whatever its length,
+    // so a shorter name such as "C" is now and then refused, depending on what the stack held.
+    QByteArrayList arguments{"-e", "latin1", "-V199901L", "-W0", "-j", "-N", "-I-"};
     for (const QString& define : options.defines)
         arguments << "-D" << define.toLocal8Bit();
     for (const QString& folder : includeFolders)

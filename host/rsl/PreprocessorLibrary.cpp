@@ -1,5 +1,7 @@
 #include "rsl/PreprocessorLibrary.h"
 
+#include "rsl/PreprocessorMemory.h"
+
 #include <QDeadlineTimer>
 
 #include <algorithm>
@@ -134,6 +136,7 @@ PreprocessorRun runPreprocessor(const QByteArrayList& arguments, std::chrono::mi
     mcpp_reset_def_out_func();
     for (FILE* file : run.openFiles)
         std::fclose(file);
+    freeUnreachableMemory();
     current = nullptr;
     return run.written;
 }

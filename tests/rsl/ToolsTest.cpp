@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include <future>
+#include <malloc.h>
 
 #include <gmock/gmock.h>
 
@@ -152,15 +153,23 @@ TEST(ShaderFiles, ThePreprocessorForgetsEachRunInTheNext)
     EXPECT_EQ(typeOf({{"LIT"}, headers}), rsl::ShaderType::Light);
 }
 
-TEST(ShaderFiles, APreprocessorErrorLeavesNoFileOpen)
+TEST(ShaderFiles, APreprocessorErrorLeavesNoFileOpenAndNoMemoryHeld)
 {
     const auto openFiles = [] {
         return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     };
-    const qsizetype before = openFiles();
-    for (int run = 0; run < 3; ++run)
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    const auto fail = [] {
         EXPECT_EQ(errorsOfFile("#include \"a.sl\"\n"), "a.sl:1: error: More than 256 nesting of #include\n");
-    EXPECT_EQ(openFiles(), before);
+    };
+    fail();
+    const qsizetype filesBefore = openFiles();
+    const size_t heapBefore = heapInUse();
+    // Each such run used to keep some 100 kB.
+    for (int run = 0; run < 100; ++run)
+        fail();
+    EXPECT_EQ(openFiles(), filesBefore);
+    EXPECT_LT(heapInUse(), heapBefore + 2'000'000) << heapInUse() - heapBefore;
 }
 
 TEST(ShaderFiles, APreprocessorErrorThatNamesNoLineIsAnError)

@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-/// For LeakSanitizer. QtScript, the offscreen platform and the fonts keep a few blocks until the process ends, and
-/// mcpp's library loses a few in each run.
-inline constexpr char leakSuppressions[] =
-    "leak:libQt5Script.so\nleak:libqoffscreen.so\nleak:libfontconfig.so\nleak:mcpp_xmalloc\nleak:mcpp_xrealloc\n";
+/// For LeakSanitizer. QtScript, the offscreen platform and the fonts keep a few blocks until the process ends.
+inline constexpr char leakSuppressions[] = "leak:libQt5Script.so\nleak:libqoffscreen.so\nleak:libfontconfig.so\n";
 
 /// Gives the process an empty home folder and a platform that needs no display. Made before the application.
 class TemporaryHome {
