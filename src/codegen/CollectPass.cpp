@@ -12,15 +12,10 @@ namespace {
 /// once.
 constexpr int walksThatMatter = 2;
 
-bool isCalled(const TShaderBlock& block)
-{
-    return block.blockClass == TBlockClass::Function || block.blockClass == TBlockClass::Procedure;
-}
-
 /// Whether writing both blocks' definitions would define the same thing twice.
 bool defineTheSame(const TShaderBlock& a, const TShaderBlock& b)
 {
-    return isCalled(a) ? a.blockClass == b.blockClass && a.evalCode == b.evalCode : &a == &b;
+    return callsAFunction(a) ? a.blockClass == b.blockClass && a.evalCode == b.evalCode : &a == &b;
 }
 
 void addDefinition(const TShaderBlock& block, CollectPass& pass)
@@ -39,7 +34,7 @@ QString missingDefinitionText(const TShaderBlock& block)
 /// Code that is only a function's body would meet the compiler in front of the shader, where it makes no sense.
 bool lacksDefinition(const TShaderBlock& block)
 {
-    return isCalled(block) && !block.initCode.isEmpty() && !holdsFunctionDefinition(block.initCode);
+    return definesItsFunction(block) && !holdsFunctionDefinition(block.initCode);
 }
 
 TShaderBlock* findRequiredBlockInNetwork(const QString& name, const CollectPass& pass)
@@ -81,7 +76,7 @@ void collectDefinitions(const TShaderBlock& block, CollectPass& pass)
             addDefinition(block, pass);
         for (const QString& name : block.requiredBlocks.split(';', Qt::SkipEmptyParts))
             addRequiredDefinition(name, pass);
-    } else if ((isCalled(block) || block.blockClass == TBlockClass::Block) && !block.initCode.isEmpty()) {
+    } else if ((callsAFunction(block) || block.blockClass == TBlockClass::Block) && !block.initCode.isEmpty()) {
         addDefinition(block, pass);
     }
 }
@@ -147,7 +142,7 @@ void collectInput(TShaderInput& input, CollectPass& pass)
 
 void checkMandatoryOutputs(TShaderBlock& block)
 {
-    if (isCalled(block) || block.blockClass == TBlockClass::Block)
+    if (callsAFunction(block) || block.blockClass == TBlockClass::Block)
         return;
     for (const auto& output : block.outputs) {
         const bool isMacroResult = block.blockClass == TBlockClass::Macro && output == block.outputs.front();

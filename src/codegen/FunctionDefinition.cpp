@@ -138,6 +138,16 @@ bool definesAFunction(const QString& code)
 
 } // namespace
 
+bool callsAFunction(const TShaderBlock& block)
+{
+    return block.blockClass == TBlockClass::Function || block.blockClass == TBlockClass::Procedure;
+}
+
+bool definesItsFunction(const TShaderBlock& block)
+{
+    return callsAFunction(block) && !block.initCode.isEmpty();
+}
+
 bool holdsFunctionDefinition(const QString& code)
 {
     CodeReader reader(code);

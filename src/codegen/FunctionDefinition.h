@@ -1,6 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "blocks/TShaderBlock.h"
+
+/// A block that calls a function by its name: a function or a procedure.
+[[nodiscard]] bool callsAFunction(const TShaderBlock& block);
+
+/// A block whose code brings the definition of the function it calls: a user function. Built-in ones call names such
+/// as "color texture" and define nothing.
+[[nodiscard]] bool definesItsFunction(const TShaderBlock& block);
 
 /// Whether the code of a user function defines a function: somewhere outside braces, a name that RSL does not
 /// reserve followed by its parameter list and a body. Code that does not show what it holds, because it is made of

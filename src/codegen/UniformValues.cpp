@@ -1,6 +1,7 @@
 #include "codegen/UniformValues.h"
 
 #include "blocks/MacroExpansion.h"
+#include "codegen/FunctionDefinition.h"
 
 #include <QRegularExpression>
 
@@ -19,7 +20,7 @@ bool isUniformGlobal(const QString& name)
 /// compiler may take the whole call for varying for the sake of one varying variable.
 bool writesAsAWhole(const TShaderBlock& block)
 {
-    return block.blockClass == TBlockClass::Function || block.blockClass == TBlockClass::Procedure;
+    return callsAFunction(block);
 }
 
 void mark(const TShaderOutput& output)

@@ -2,6 +2,7 @@
 
 #include "blocks/RslWords.h"
 #include "blocks/TBlockList.h"
+#include "codegen/FunctionDefinition.h"
 #include "definitions/KvShaderDefinition.h"
 #include "editors/NameRules.h"
 
@@ -46,14 +47,6 @@ QString parameterFault(const QString& shaderName, const TShaderBlock& parameters
         return which + "another parameter has too. " + editParameter;
     }
     return {};
-}
-
-/// A block that brings the definition of the function it calls: a user function. Built-in ones call names such as
-/// "color texture" and define nothing.
-bool definesItsFunction(const TShaderBlock& block)
-{
-    const bool called = block.blockClass == TBlockClass::Function || block.blockClass == TBlockClass::Procedure;
-    return called && !block.initCode.isEmpty();
 }
 
 QString functionFault(const TShaderBlock& block)

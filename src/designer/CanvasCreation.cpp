@@ -1,4 +1,3 @@
-#include "blocks/RslWords.h"
 #include "blocks/TParameterBlock.h"
 #include "blocks/TRenderTimeBlock.h"
 #include "blocks/catalogue/BuiltinCatalogue.h"
@@ -9,6 +8,7 @@
 #include "designer/KvShaderEditorClient.h"
 #include "designer/SubOutputs.h"
 #include "editors/KvNameBlockDlg.h"
+#include "editors/KvTinctorNameDlg.h"
 #include "kvcore/KvApp.h"
 
 #include <QAction>
@@ -22,17 +22,6 @@ constexpr std::array userVariableTypes{
     TDataType::Float,  TDataType::Color,  TDataType::Normal,  TDataType::Point,       TDataType::Vector,
     TDataType::Matrix, TDataType::String, TDataType::Texture, TDataType::Environment,
 };
-
-/// The block declares a local variable under this name.
-bool acceptVariableName(const QString& name)
-{
-    const bool accepted = isRslName(name);
-    if (!accepted)
-        showCritical("Block Name Error", QString(R"(The variable name "%1" is invalid! A variable's name %2. Please )"
-                                                 "choose another name.")
-                                             .arg(name, rslNameRuleText));
-    return accepted;
-}
 
 } // namespace
 
@@ -114,10 +103,11 @@ void KvShaderEditorClient::createUserVariable()
     dialog.m_type->clear();
     for (const TDataType type : userVariableTypes)
         dialog.m_type->addItem(dataTypeName(type));
+    // The block declares a local variable under the name.
     do {
         if (dialog.exec() != QDialog::Accepted)
             return;
-    } while (!acceptVariableName(dialog.m_name->text()));
+    } while (!acceptRslName("variable", dialog.m_name->text()));
 
     const QString name = dialog.m_name->text();
     const TDataType type = userVariableTypes[dialog.m_type->currentIndex()];

@@ -1,4 +1,3 @@
-#include "blocks/RslWords.h"
 #include "common/FileHelpers.h"
 #include "common/MessageBoxes.h"
 #include "common/StandardFolders.h"
@@ -54,17 +53,6 @@ bool saveOrReport(const TUserBlock& entry)
     if (!saved)
         reportFailedSave(entry.filePath);
     return saved;
-}
-
-/// A new function calls itself by its name, which a macro never puts into the source.
-bool acceptFunctionName(const QString& name)
-{
-    const bool accepted = isRslName(name);
-    if (!accepted)
-        showCritical("Block Name Error", QString(R"(The function name "%1" is invalid! A function's name %2. Please )"
-                                                 "choose another name.")
-                                             .arg(name, rslNameRuleText));
-    return accepted;
 }
 
 std::unique_ptr<TUserBlock> makeUserBlock(TUserBlockKind kind, const QString& name)
@@ -200,7 +188,8 @@ void KvShaderDesigner::newTool()
     const QString noun = kindName(*kind);
     const QString folder = folderOf(*kind);
     const auto isFree = [&](const QString& name) {
-        if (*kind == TUserBlockKind::Function && !acceptFunctionName(name))
+        // A new function calls itself by its name, which a macro never puts into the source.
+        if (*kind == TUserBlockKind::Function && !acceptRslName("function", name))
             return false;
         const QString complaint =
             "The %1 named \"%2\" could not be created! The %1 already exists. Please choose another name.";

@@ -1,5 +1,7 @@
 #include "editors/KvTinctorNameDlg.h"
 
+#include "blocks/RslWords.h"
+#include "common/MessageBoxes.h"
 #include "editors/FormHelpers.h"
 #include "editors/NameRules.h"
 #include "kvcore/KvApp.h"
@@ -46,4 +48,14 @@ QString getAcceptedName(const QString& title, const QString& label, const QStrin
                         const std::function<bool(const QString& name)>& accept)
 {
     return askUntilAccepted([&](const QString& /*refused*/) { return getName(title, label, defaultText); }, accept);
+}
+
+bool acceptRslName(const QString& noun, const QString& name)
+{
+    const bool accepted = isRslName(name);
+    if (!accepted)
+        showCritical("Block Name Error",
+                     QString(R"(The %1 name "%2" is invalid! A %1's name %3. Please choose another name.)")
+                         .arg(noun, name, rslNameRuleText));
+    return accepted;
 }

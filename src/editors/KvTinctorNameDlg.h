@@ -27,6 +27,10 @@ public:
 [[nodiscard]] QString askUntilAccepted(const std::function<QString(const QString& refused)>& ask,
                                        const std::function<bool(const QString& answer)>& accept);
 
+/// Whether a name that the source declares as it is, such as a "variable" or a "function" (the noun), can stand in
+/// RSL. Tells the user when not.
+[[nodiscard]] bool acceptRslName(const QString& noun, const QString& name);
+
 /// `getName` until `accept` takes the name, with the same default text each time.
 [[nodiscard]] QString getAcceptedName(const QString& title, const QString& label, const QString& defaultText,
                                       const std::function<bool(const QString& name)>& accept);
