@@ -9,11 +9,14 @@
 namespace {
 
 // clang-format off
-constexpr auto reservedWords = std::to_array<std::string_view>({
+constexpr auto declarationWords = std::to_array<std::string_view>({
     // Types.
     "color", "float", "matrix", "normal", "point", "string", "vector", "void",
     // Storage classes and qualifiers.
     "extern", "output", "uniform", "varying",
+});
+
+constexpr auto otherReservedWords = std::to_array<std::string_view>({
     // Statements.
     "break", "continue", "else", "for", "if", "illuminance", "illuminate", "return", "solar", "while",
     // Kinds of shader.
@@ -25,13 +28,24 @@ constexpr auto reservedWords = std::to_array<std::string_view>({
 });
 // clang-format on
 
+template <std::size_t size>
+bool holds(const std::array<std::string_view, size>& words, QStringView word)
+{
+    return std::ranges::any_of(words, [word](std::string_view listed) {
+        return word == QLatin1String(listed.data(), static_cast<int>(listed.size()));
+    });
+}
+
 } // namespace
 
-bool isRslReservedWord(const QString& word)
+bool isRslReservedWord(QStringView word)
 {
-    return std::ranges::any_of(reservedWords, [&word](std::string_view reserved) {
-        return word == QLatin1String(reserved.data(), static_cast<int>(reserved.size()));
-    });
+    return holds(declarationWords, word) || holds(otherReservedWords, word);
+}
+
+bool isRslDeclarationWord(QStringView word)
+{
+    return holds(declarationWords, word);
 }
 
 bool isRslName(const QString& text)

@@ -7,7 +7,10 @@
 /// A word that RSL or its preprocessor gives a meaning of its own: a type, a storage class, a statement, a kind of
 /// shader, or a macro that the preprocessor or the renderer guard defines. A shader, function or variable under such a
 /// name breaks the source, in this compiler or in another.
-[[nodiscard]] bool isRslReservedWord(const QString& word);
+[[nodiscard]] bool isRslReservedWord(QStringView word);
+
+/// A reserved word that may stand before a name that is declared: a type, a storage class or a qualifier.
+[[nodiscard]] bool isRslDeclarationWord(QStringView word);
 
 /// Whether the text can name something in RSL: an ASCII letter or '_' first, then letters, digits and '_', and no
 /// reserved word.

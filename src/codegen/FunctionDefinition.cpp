@@ -1,6 +1,9 @@
 #include "codegen/FunctionDefinition.h"
 
+#include "blocks/RslCodeText.h"
 #include "blocks/RslWords.h"
+
+#include <vector>
 
 namespace {
 
@@ -14,124 +17,108 @@ bool isNameChar(QChar c)
     return isNameStart(c) || (c >= '0' && c <= '9');
 }
 
-/// Reads code past what no definition is made of: comments, string literals and preprocessor lines.
-class CodeReader {
-public:
-    explicit CodeReader(const QString& code) : m_code(code) {}
+/// A word, a number or a single sign of code.
+struct Token {
+    QStringView text;
+    bool isName = false;
 
-    /// The code with a blank for each comment, literal and preprocessor line.
-    QString plainCode()
-    {
-        QString plain;
-        bool lineStart = true;
-        while (m_at < m_code.size()) {
-            const QChar c = m_code[m_at];
-            if (lineStart && c == '#') {
-                skipDirective();
-            } else if (startsWith("/*")) {
-                skipPast("*/", 2);
-            } else if (startsWith("//")) {
-                skipPast("\n", 2);
-            } else if (c == '"') {
-                skipLiteral();
-            } else {
-                plain += c;
-                lineStart = c == '\n' || (lineStart && c.isSpace());
-                ++m_at;
-                continue;
-            }
-            plain += ' ';
-            lineStart = m_code[m_at - 1] == '\n';
-        }
-        return plain;
-    }
-
-    /// Whether a directive defines a macro or includes a file, which may define one.
-    bool mayDefineMacros() const { return m_mayDefineMacros; }
-
-private:
-    bool startsWith(const char* text) const { return QStringView(m_code).mid(m_at).startsWith(QLatin1String(text)); }
-
-    void skipPast(const char* end, int startLength)
-    {
-        const int found = m_code.indexOf(QLatin1String(end), m_at + startLength);
-        m_at = found < 0 ? m_code.size() : found + static_cast<int>(qstrlen(end));
-    }
-
-    void skipLiteral()
-    {
-        for (++m_at; m_at < m_code.size() && m_code[m_at] != '"' && m_code[m_at] != '\n'; ++m_at)
-            if (m_code[m_at] == '\\')
-                ++m_at;
-        m_at = std::min(m_at + 1, static_cast<int>(m_code.size()));
-    }
-
-    /// A directive ends at a line break that no backslash continues.
-    void skipDirective()
-    {
-        const int start = m_at + 1;
-        while (m_at < m_code.size() && !(m_code[m_at] == '\n' && m_code[m_at - 1] != '\\'))
-            ++m_at;
-        const QString directive = m_code.mid(start, m_at - start).trimmed();
-        m_mayDefineMacros |=
-            directive.startsWith(QLatin1String("define")) || directive.startsWith(QLatin1String("include"));
-        m_at = std::min(m_at + 1, static_cast<int>(m_code.size()));
-    }
-
-    const QString& m_code;
-    int m_at = 0;
-    bool m_mayDefineMacros = false;
+    bool is(const char* sign) const { return text == QLatin1String(sign); }
+    /// A name that the code may define, or that a macro may stand for.
+    bool isFreeName() const { return isName && !isRslReservedWord(text); }
 };
 
-int skipSpace(const QString& code, int at)
+std::vector<Token> tokensOf(const QString& plain)
 {
-    while (at < code.size() && code[at].isSpace())
-        ++at;
-    return at;
-}
-
-/// Where the parameter list that opens at `at` ends, after its closing parenthesis; -1 when it does not close.
-int skipParameterList(const QString& code, int at)
-{
-    int depth = 0;
-    for (; at < code.size(); ++at) {
-        if (code[at] == '(')
-            ++depth;
-        else if (code[at] == ')' && --depth == 0)
-            return at + 1;
-    }
-    return -1;
-}
-
-/// Whether a name that stands at `at`, outside braces, begins a definition; `at` is moved past the name.
-bool beginsDefinition(const QString& code, int& at)
-{
-    const int start = at;
-    while (at < code.size() && isNameChar(code[at]))
-        ++at;
-    if (isRslReservedWord(code.mid(start, at - start)))
-        return false;
-    const int open = skipSpace(code, at);
-    if (open >= code.size() || code[open] != '(')
-        return false;
-    const int close = skipParameterList(code, open);
-    const int body = close < 0 ? -1 : skipSpace(code, close);
-    return body >= 0 && body < code.size() && code[body] == '{';
-}
-
-bool definesAFunction(const QString& code)
-{
-    int depth = 0;
-    for (int at = 0; at < code.size();) {
-        const QChar c = code[at];
-        if (depth == 0 && isNameStart(c) && (at == 0 || !isNameChar(code[at - 1]))) {
-            if (beginsDefinition(code, at))
-                return true;
+    std::vector<Token> tokens;
+    for (int at = 0; at < plain.size();) {
+        const QChar c = plain[at];
+        if (c.isSpace()) {
+            ++at;
             continue;
         }
-        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-        depth = std::max(depth, 0);
-        ++at;
+        int end = at + 1;
+        if (isNameChar(c))
+            while (end < plain.size() && isNameChar(plain[end]))
+                ++end;
+        tokens.push_back({QStringView(plain).mid(at, end - at), isNameStart(c)});
+        at = end;
+    }
+    return tokens;
+}
+
+/// The tokens of a code and the brackets that each stands in.
+class TokenWalk {
+public:
+    explicit TokenWalk(const QString& plain) : m_tokens(tokensOf(plain)) {}
+
+    [[nodiscard]] bool atEnd() const { return m_at >= m_tokens.size(); }
+    [[nodiscard]] const Token& token() const { return m_tokens[m_at]; }
+    /// The token that follows this one; an empty one at the end.
+    [[nodiscard]] Token next(std::size_t ahead = 1) const
+    {
+        return m_at + ahead < m_tokens.size() ? m_tokens[m_at + ahead] : Token{};
+    }
+    [[nodiscard]] int braces() const { return m_braces; }
+    [[nodiscard]] bool atTopLevel() const { return m_braces == 0 && m_parentheses == 0; }
+
+    void advance()
+    {
+        const Token& t = token();
+        m_braces += t.is("{") ? 1 : t.is("}") && m_braces > 0 ? -1 : 0;
+        m_parentheses += t.is("(") ? 1 : t.is(")") && m_parentheses > 0 ? -1 : 0;
+        ++m_at;
+    }
+
+    /// How many tokens ahead of this one the parenthesis closes that opens `ahead` tokens ahead; 0 when none does.
+    [[nodiscard]] std::size_t closingParenthesis(std::size_t ahead) const
+    {
+        int depth = 0;
+        for (std::size_t at = m_at + ahead; at < m_tokens.size(); ++at) {
+            depth += m_tokens[at].is("(") ? 1 : m_tokens[at].is(")") ? -1 : 0;
+            if (depth == 0)
+                return at - m_at;
+        }
+        return 0;
+    }
+
+private:
+    std::vector<Token> m_tokens;
+    std::size_t m_at = 0;
+    int m_braces = 0;
+    int m_parentheses = 0;
+};
+
+/// Somewhere outside braces, a name that RSL does not reserve, followed by its parameter list and a body.
+bool definesAFunction(const QString& plain)
+{
+    for (TokenWalk walk(plain); !walk.atEnd(); walk.advance()) {
+        if (walk.braces() > 0 || !walk.token().isFreeName() || !walk.next().is("("))
+            continue;
+        if (const std::size_t close = walk.closingParenthesis(1); close > 0 && walk.next(close + 1).is("{"))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a name outside braces and parentheses may be a macro's call, which writes what the compiler sees there: a
+/// name that begins what stands there, called or alone, or a name called after a type.
+bool mayCallAMacro(const QString& plain)
+{
+    bool itemStart = true;
+    bool afterDeclarationWord = false;
+    for (TokenWalk walk(plain); !walk.atEnd();) {
+        const Token token = walk.token();
+        const bool topLevel = walk.atTopLevel();
+        if (topLevel && token.isFreeName()) {
+            const Token next = walk.next();
+            if (next.is("(") && (itemStart || afterDeclarationWord))
+                return true;
+            if (itemStart && (next.text.isEmpty() || next.is(";") || next.is("{") || next.isName))
+                return true;
+        }
+        afterDeclarationWord = topLevel && token.isName && isRslDeclarationWord(token.text);
+        walk.advance();
+        itemStart = walk.atTopLevel() && (token.is(";") || token.is("}"));
     }
     return false;
 }
@@ -150,7 +137,7 @@ bool definesItsFunction(const TShaderBlock& block)
 
 bool holdsFunctionDefinition(const QString& code)
 {
-    CodeReader reader(code);
-    const QString plain = reader.plainCode();
-    return reader.mayDefineMacros() || plain.trimmed().isEmpty() || definesAFunction(plain);
+    const RslCodeText text = readRslCode(code);
+    return text.definesOrIncludesMacros || text.plain.trimmed().isEmpty() || definesAFunction(text.plain) ||
+           mayCallAMacro(text.plain);
 }

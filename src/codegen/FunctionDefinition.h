@@ -10,7 +10,7 @@
 [[nodiscard]] bool definesItsFunction(const TShaderBlock& block);
 
 /// Whether the code of a user function defines a function: somewhere outside braces, a name that RSL does not
-/// reserve followed by its parameter list and a body. Code that does not show what it holds, because it is made of
-/// preprocessor lines and comments, or defines or includes macros, counts as defining one, since only the compiler can
-/// tell.
+/// reserve followed by its parameter list and a body. Code that does not show what it holds counts as defining one,
+/// since only the compiler can tell: code made of preprocessor lines and comments, code that defines or includes
+/// macros, and code that may call a macro outside braces, which the code of another block may define.
 [[nodiscard]] bool holdsFunctionDefinition(const QString& code);

@@ -28,6 +28,15 @@ TShaderBlock* addGetX(Network& network, const Feed& argument)
     return feed(network.blocks.append(getx.instantiate({})), {argument});
 }
 
+/// A user function of one float.
+TShaderBlock* addFunction(Network& network, const QString& name, const QString& code, const Feed& argument)
+{
+    TFunction function(Type::Float, name, "");
+    function.block->initCode = code;
+    function.block->addInput("x", Type::Float, Required | FixedVariable);
+    return feed(network.blocks.append(function.instantiate({})), {argument});
+}
+
 TShaderBlock* addMacro(Network& network, const QString& expression, std::initializer_list<Feed> feeds)
 {
     TShaderBlock* macro = network.blocks.append(TMacro(Type::Color, "macro", "", expression).instantiate({}));
@@ -107,6 +116,15 @@ const Case cases[] = {
          feed(n.root, {n.add(Id::Fresnel, {"I", "N", "1.5"})});
      },
      "\tfloat ___tV1;\n\tfloat ___tV2;\nfresnel(I, N, 1.5, ___tV1, ___tV2);\n\tCi = ___tV1;\n"},
+    {"a function that a macro defined by the code of a function nearer the root writes",
+     [](Network& n) {
+         TShaderBlock* bands = addFunction(n, "Bands", "MAKEBANDS(Bands)", n.add(Id::VarS));
+         feed(n.root, {addFunction(n, "Maker",
+                                   "#define MAKEBANDS(n) float n(float x) { return 2 * x; }\n"
+                                   "float Maker(float x) { return x + 1; }",
+                                   bands)});
+     },
+     "float Maker(float x) { return x + 1; }\nMAKEBANDS(Bands)\n"},
     {"a matrix parameter without a default",
      [](Network& n) {
          n.addParameter("K", Type::Matrix);

@@ -401,6 +401,17 @@ TEST_F(Compile, AFunctionBlockWithoutAFunctionDefinitionIsNamedAndBlamed)
         // What the header defines may write the function.
         {"#include \"bands.h\"\nBANDS(Bands)", true},
         {"#define BANDS(name) color name(color c) { return c; }\nBANDS(Bands)", true},
+        // What another block's code defines may write the function, at the top level of the source.
+        {"MAKEBANDS(Bands)", true},
+        {"/* the bands */ MAKEBANDS(Bands, 2);", true},
+        {"color MAKEBODY(Bands)", true},
+        {"BANDS", true},
+        {"HEADER { return c; }", true},
+        {"helper(c); return c;", true},
+        {"c = mix(c, 1, 0.5); return c;", false},
+        {"return mix(c, 1, 0.5);", false},
+        {"float k = f(c); return k;", false},
+        {"if (c > 0) MAKEBANDS(Bands);", false},
     };
     for (const auto& [code, defines] : cases) {
         Network network;
