@@ -8,7 +8,8 @@ struct ShaderSourceParts {
     QString body;     ///< From the shader's opening brace to the end.
 };
 
-/// Finds the shader by a shader keyword at the start of a line and outside block comments. A source without one is
+/// Finds the shader by a shader keyword at the start of a line, and its body by the first brace after it, outside
+/// comments, literals and preprocessor lines. A source without one is
 /// all body. Line ends become line feeds, and a byte-order mark is dropped.
 ShaderSourceParts splitShaderSource(QString source);
 

@@ -66,6 +66,9 @@ TEST(SplitShaderSource, FindsTheShaderOutsideComments)
         {"lightness();\n  imager i() {}", "", "lightness();\n  imager i() {}"},
         {"\u00EF\u00BB\u00BFsurface s() {}", "", "{}"},
         {"x\ndisplacement d()", "x", "\ndisplacement d()"},
+        // Signs that stand in a line comment, a literal or a directive open nothing.
+        {"// ends with */\nsurface s() {}", "// ends with */", "{}"},
+        {"surface s(string a = \"{\") { Ci = 1; }", "", "{ Ci = 1; }"},
     };
     for (const auto& [source, preamble, body] : cases) {
         const ShaderSourceParts parts = splitShaderSource(source);
