@@ -21,6 +21,10 @@ constexpr auto otherReservedWords = std::to_array<std::string_view>({
     "break", "continue", "else", "for", "if", "illuminance", "illuminate", "return", "solar", "while",
     // Kinds of shader.
     "displacement", "imager", "light", "surface", "volume",
+    // Calls whose first argument may take a channel in brackets, "texture(name[1], s, t)": a syntax of their own.
+    "bump", "environment", "shadow", "texture",
+    // The constant that renderers define.
+    "PI",
     // What the preprocessor defines before it reads a line.
     "__DATE__", "__FILE__", "__LINE__", "__MCPP", "__STDC__", "__STDC_HOSTED__", "__STDC_VERSION__", "__TIME__",
     // The renderer guards at the top of every generated source.

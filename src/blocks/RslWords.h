@@ -5,7 +5,8 @@
 // What a name has to be to stand in generated RSL: the name of a shader, of a user function, or of a variable.
 
 /// A word that RSL or its preprocessor gives a meaning of its own: a type, a storage class, a statement, a kind of
-/// shader, or a macro that the preprocessor or the renderer guard defines. A shader, function or variable under such a
+/// shader, a call with a syntax of its own, a constant that renderers define, or a macro that the preprocessor or the
+/// renderer guard defines. A shader, function or variable under such a
 /// name breaks the source, in this compiler or in another.
 [[nodiscard]] bool isRslReservedWord(QStringView word);
 

@@ -147,6 +147,13 @@ TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompi
         {"Oak", "color", reservedVariable("color")},
         {"Oak", "illuminance", reservedVariable("illuminance")},
         {"Oak", "__FILE__", reservedVariable("__FILE__")},
+        // Each has a syntax of its own in RSL, or is a constant that renderers define.
+        {"Oak", "texture", reservedVariable("texture")},
+        {"Oak", "environment", reservedVariable("environment")},
+        {"Oak", "shadow", reservedVariable("shadow")},
+        {"Oak", "bump", reservedVariable("bump")},
+        {"Oak", "PI", reservedVariable("PI")},
+        {"shadow", "given", reservedShader("shadow")},
     };
     for (const auto& [shaderName, variable, told] : cases) {
         KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, shaderName);
@@ -167,7 +174,7 @@ TEST_F(Compile, ANameThatNoDialogWouldTakeIsToldWithItsMendBeforeAnythingIsCompi
 
 TEST_F(Compile, AUserFunctionWhoseNameIsNoRslNameIsToldBeforeAnythingIsCompiled)
 {
-    for (const char* called : {"2start", "with blank", "float", "surface"}) {
+    for (const char* called : {"2start", "with blank", "float", "surface", "shadow"}) {
         KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, "Oak");
         const TFunction function(TDataType::Color, called, homeFile("f.kvb"));
         function.block->initCode = QString("color %1(color c) { return c; }").arg(called);
@@ -189,7 +196,7 @@ The function block "%1" calls the function "%1", whose name is not valid: a func
 
 TEST_F(Compile, AUserVariableWhoseNameIsNoRslNameIsToldBeforeAnythingIsCompiled)
 {
-    for (const char* name : {"my var", "2x", "float", "uniform", ""}) {
+    for (const char* name : {"my var", "2x", "float", "uniform", "", "PI"}) {
         KvShaderDefinition& shader = catalog.addShader(ShaderDefinitionType::Surface, "Oak");
         // As the canvas makes it from the name that the user typed.
         auto variable = std::make_unique<TShaderBlock>(name, 23, 0, TBlockClass::Variable, name, true);

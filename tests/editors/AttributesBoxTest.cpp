@@ -241,10 +241,12 @@ TEST(KvNewParameterDlg, TakesNoWordOfRslForAVariable)
     TParameterBlock block;
     KvNewParameterDlg dialog(nullptr, &block, nullptr);
     const Form form(dialog);
-    form.type("m_shaderVariableName", "color");
-    expectBox("Parameter Error", R"("color" is not a valid shader variable name or is already in use.)");
-    form.ok();
-    EXPECT_TRUE(form.isOpen());
+    for (const QString word : {"color", "texture", "environment", "shadow", "bump", "PI"}) {
+        form.type("m_shaderVariableName", word);
+        expectBox("Parameter Error", '"' + word + R"(" is not a valid shader variable name or is already in use.)");
+        form.ok();
+        EXPECT_TRUE(form.isOpen()) << word;
+    }
     form.type("m_shaderVariableName", "tint");
     form.ok();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
