@@ -49,7 +49,18 @@ std::vector<Token> tokensOf(const QString& plain)
 /// The tokens of a code and the brackets that each stands in.
 class TokenWalk {
 public:
-    explicit TokenWalk(const QString& plain) : m_tokens(tokensOf(plain)) {}
+    explicit TokenWalk(const QString& plain) : m_tokens(tokensOf(plain)), m_closing(m_tokens.size(), 0)
+    {
+        std::vector<std::size_t> open;
+        for (std::size_t at = 0; at < m_tokens.size(); ++at) {
+            if (m_tokens[at].is("(")) {
+                open.push_back(at);
+            } else if (m_tokens[at].is(")") && !open.empty()) {
+                m_closing[open.back()] = at;
+                open.pop_back();
+            }
+        }
+    }
 
     [[nodiscard]] bool atEnd() const { return m_at >= m_tokens.size(); }
     [[nodiscard]] const Token& token() const { return m_tokens[m_at]; }
@@ -69,20 +80,16 @@ public:
         ++m_at;
     }
 
-    /// How many tokens ahead of this one the parenthesis closes that opens `ahead` tokens ahead; 0 when none does.
-    [[nodiscard]] std::size_t closingParenthesis(std::size_t ahead) const
+    /// The token after the parenthesis that closes the one that follows this token; an empty one when none does.
+    [[nodiscard]] Token afterParentheses() const
     {
-        int depth = 0;
-        for (std::size_t at = m_at + ahead; at < m_tokens.size(); ++at) {
-            depth += m_tokens[at].is("(") ? 1 : m_tokens[at].is(")") ? -1 : 0;
-            if (depth == 0)
-                return at - m_at;
-        }
-        return 0;
+        const std::size_t open = m_at + 1;
+        return open < m_tokens.size() && m_closing[open] > 0 ? next(m_closing[open] - m_at + 1) : Token{};
     }
 
 private:
     std::vector<Token> m_tokens;
+    std::vector<std::size_t> m_closing; ///< for each opening parenthesis, the position of its closing one
     std::size_t m_at = 0;
     int m_braces = 0;
     int m_parentheses = 0;
@@ -94,14 +101,15 @@ bool definesAFunction(const QString& plain)
     for (TokenWalk walk(plain); !walk.atEnd(); walk.advance()) {
         if (walk.braces() > 0 || !walk.token().isFreeName() || !walk.next().is("("))
             continue;
-        if (const std::size_t close = walk.closingParenthesis(1); close > 0 && walk.next(close + 1).is("{"))
+        if (walk.afterParentheses().is("{"))
             return true;
     }
     return false;
 }
 
-/// Whether a name outside braces and parentheses may be a macro's call, which writes what the compiler sees there: a
-/// name that begins what stands there, called or alone, or a name called after a type.
+/// Whether the code may call a macro outside braces and parentheses, where the macro writes what the compiler reads: a
+/// name that RSL does not reserve, called or alone, at the start of the code or after a ";" or a "}", or called after
+/// a type or a storage class.
 bool mayCallAMacro(const QString& plain)
 {
     bool itemStart = true;
