@@ -25,3 +25,8 @@ bool isForWidgetsToo(size_t size);
 
 /// Generates the shader and the scripts of every root. A network may be refused, but a second run must say the same.
 void generateAll(const TBlockList& network);
+
+/// The same for a network of the catalogue's blocks in which every text that the user typed is RSL. Its refusal must
+/// name one of its blocks, and what it writes must pass the compiler's parser; the types of random wires may still be
+/// wrong, which only the compiler's checks would tell.
+void generateWellFormed(const TBlockList& network);
