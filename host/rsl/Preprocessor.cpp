@@ -159,6 +159,17 @@ QByteArray withFullPaths(const QByteArray& output)
     return result;
 }
 
+/// mcpp writes the path of each file that it reads between the double quotes of a "#line", and the compiler reads a
+/// line break there as the end of an unterminated string: the first folder or file whose name holds one, if any.
+std::optional<QString> cutByALineBreak(const QString& path)
+{
+    const qsizetype lineBreak = path.indexOf('\n');
+    if (lineBreak < 0)
+        return std::nullopt;
+    const qsizetype end = path.indexOf('/', lineBreak);
+    return end < 0 ? path : path.left(end);
+}
+
 bool write(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
@@ -178,6 +189,12 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
     const std::optional<SourceText> text = readSource(sourcePath);
     if (!text)
         return failure("cannot read the source");
+    if (const std::optional<QString> cut = cutByALineBreak(source.absoluteFilePath()))
+        return failure(
+            QString(R"(the name of "%1" holds a line break, which the compiler cannot take in the path of a )"
+                    "source")
+                .arg(*cut)
+                .toStdString());
 
     // mcpp reads the file itself. A source with marks it reads as a copy without them, alone in a folder, and the
     // source's folder is searched next, so that the includes beside the source are still found.

@@ -215,6 +215,20 @@ TEST(ShaderFiles, APreprocessorErrorIsAnErrorWhateverTheFolderIsCalled)
     }
 }
 
+TEST(ShaderFiles, APathThatALineBreakWouldCutIsRefusedWithItsName)
+{
+    for (const QString path : {"Two\nLines/a.sl", "Two\nLines/Inner/a.sl", "a\nb.sl"}) {
+        putFile(homeFile(path), "surface a() {}\n");
+        rsl::Diagnostics diagnostics;
+        EXPECT_FALSE(rsl::compileFile(homeFile(path), homeFile("a.rso"), diagnostics)) << path;
+        ASSERT_EQ(diagnostics.size(), 1) << path;
+        EXPECT_EQ(diagnostics[0].path, homeFile(path).toStdString());
+        EXPECT_EQ(diagnostics[0].text, R"(the name of ")" + homeFile(path.section('/', 0, 0)).toStdString() +
+                                           R"(" holds a line break, which the compiler cannot take in the path of a )"
+                                           "source");
+    }
+}
+
 TEST(ShaderFiles, APreprocessorRunThatWaitedForItsTurnHasAllOfItsTime)
 {
     putFile(homeFile("a.sl"), "surface a() {}\n");
