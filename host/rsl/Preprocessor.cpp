@@ -3,8 +3,9 @@
 #include "rsl/PreprocessorLibrary.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace rsl {
 
@@ -67,32 +68,72 @@ QByteArray nameOfInput(const QByteArray& output, const QString& input)
     return QFile::encodeName(input);
 }
 
+/// A line of mcpp's that names its place: "file:line: error: text", or "fatal error" or "warning" in place of "error".
+struct PlacedMessage {
+    QByteArray file;
+    int line = 1;
+    bool isError = false;
+    QByteArray text;
+};
+
+/// The message when `line` reads like one with the name of its file ending at `nameEnd`.
+std::optional<PlacedMessage> readAsPlaced(const QByteArray& line, int nameEnd)
+{
+    static constexpr std::pair<const char*, bool> severities[] = {
+        {"fatal error: ", true}, {"error: ", true}, {"warning: ", false}};
+    const int digits = nameEnd + 1;
+    int end = digits;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+        ++end;
+    if (end == digits || line.mid(end, 2) != ": ")
+        return std::nullopt;
+    const QByteArray rest = line.mid(end + 2);
+    for (const auto& [severity, isError] : severities)
+        if (rest.startsWith(severity))
+            return PlacedMessage{line.left(nameEnd), std::max(1, line.mid(digits, end - digits).toInt()), isError,
+                                 rest.mid(int(std::strlen(severity)))};
+    return std::nullopt;
+}
+
+/// mcpp begins a message with the path of the file that it was reading, and a folder's name may read like the rest of
+/// a message: the place is where the file's name ends, the file that mcpp was given or another that is there.
+std::optional<PlacedMessage> placeOf(const QByteArray& line, const QByteArray& inputName)
+{
+    if (line.startsWith(inputName + ':'))
+        if (std::optional<PlacedMessage> message = readAsPlaced(line, inputName.size()))
+            return message;
+    for (int colon = line.indexOf(':'); colon > 0; colon = line.indexOf(':', colon + 1))
+        if (std::optional<PlacedMessage> message = readAsPlaced(line, colon);
+            message && QFileInfo(QFile::decodeName(message->file)).isFile())
+            return message;
+    return std::nullopt;
+}
+
 /// mcpp names the file and line of an error. Without warnings it writes nothing else but the warnings that a source
-/// asks for, and its own errors, such as an option that it refuses: those name no line.
-void addErrors(const QByteArray& messages, const QByteArray& inputName, const QString& sourcePath,
+/// asks for, and its own errors, such as an option that it refuses: those name no line. With "-j" it returns success
+/// whatever it met, but it counts its errors.
+void addErrors(const PreprocessorRun& run, const QByteArray& inputName, const QString& sourcePath,
                Diagnostics& diagnostics)
 {
-    // Compiling the pattern would cost more than compiling most shaders.
-    if (messages.isEmpty())
+    if (run.messages.isEmpty() && run.errors == 0)
         return;
-    const QRegularExpression placed(R"(^(.+?):(\d+): (?:(?:fatal )?(error)|warning): (.*)$)");
     std::optional<QString> unplaced;
     size_t count = 0;
-    for (const QString& line : QString::fromUtf8(messages).split('\n', Qt::SkipEmptyParts)) {
-        const auto match = placed.match(line);
-        if (!match.hasMatch()) {
+    for (const QByteArray& line : run.messages.split('\n')) {
+        const std::optional<PlacedMessage> message = placeOf(line, inputName);
+        if (!message) {
             if (!unplaced && !line.trimmed().isEmpty())
-                unplaced = line.trimmed();
+                unplaced = QString::fromUtf8(line.trimmed());
             continue;
         }
-        if (match.captured(3).isEmpty() || count++ >= mostErrors)
+        if (!message->isError || count++ >= mostErrors)
             continue;
-        const QString path = match.captured(1).toUtf8() == inputName ? sourcePath : match.captured(1);
-        diagnostics.push_back(
-            {path.toStdString(), std::max(1, match.captured(2).toInt()), match.captured(4).trimmed().toStdString()});
+        const QString path = message->file == inputName ? sourcePath : QString::fromUtf8(message->file);
+        diagnostics.push_back({path.toStdString(), message->line, message->text.trimmed().toStdString()});
     }
-    if (count == 0 && unplaced)
-        diagnostics.push_back({sourcePath.toStdString(), 1, unplaced->toStdString()});
+    if (count == 0 && (unplaced || run.errors > 0))
+        diagnostics.push_back({sourcePath.toStdString(), 1,
+                               unplaced.value_or("the preprocessor failed and did not say why").toStdString()});
 }
 
 /// mcpp names a file that it found beside its includer as the "#include" did, which tells a reader no folder.
@@ -118,6 +159,17 @@ QByteArray withFullPaths(const QByteArray& output)
     return result;
 }
 
+/// mcpp writes the path of each file that it reads between the double quotes of a "#line", and the compiler reads a
+/// line break there as the end of an unterminated string: the first folder or file whose name holds one, if any.
+std::optional<QString> cutByALineBreak(const QString& path)
+{
+    const qsizetype lineBreak = path.indexOf('\n');
+    if (lineBreak < 0)
+        return std::nullopt;
+    const qsizetype end = path.indexOf('/', lineBreak);
+    return end < 0 ? path : path.left(end);
+}
+
 bool write(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
@@ -129,14 +181,20 @@ bool write(const QString& path, const QByteArray& contents)
 std::optional<std::string> preprocess(const QString& sourcePath, const PreprocessorOptions& options,
                                       Diagnostics& diagnostics)
 {
-    const auto failure = [&](const char* text) {
-        diagnostics.push_back({sourcePath.toStdString(), 1, text});
+    const auto failure = [&](std::string text) {
+        diagnostics.push_back({sourcePath.toStdString(), 1, std::move(text)});
         return std::nullopt;
     };
     const QFileInfo source(sourcePath);
     const std::optional<SourceText> text = readSource(sourcePath);
     if (!text)
         return failure("cannot read the source");
+    if (const std::optional<QString> cut = cutByALineBreak(source.absoluteFilePath()))
+        return failure(
+            QString(R"(the name of "%1" holds a line break, which the compiler cannot take in the path of a )"
+                    "source")
+                .arg(*cut)
+                .toStdString());
 
     // mcpp reads the file itself. A source with marks it reads as a copy without them, alone in a folder, and the
     // source's folder is searched next, so that the includes beside the source are still found.
@@ -158,7 +216,7 @@ std::optional<std::string> preprocess(const QString& sourcePath, const Preproces
 
     const QByteArray inputName = nameOfInput(run.output, input);
     const size_t before = diagnostics.size();
-    addErrors(run.messages, inputName, absolutePath, diagnostics);
+    addErrors(run, inputName, absolutePath, diagnostics);
     if (diagnostics.size() > before)
         return std::nullopt;
     // Both in "#line" and where __FILE__ stood.

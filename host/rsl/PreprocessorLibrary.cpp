@@ -13,6 +13,9 @@
 
 extern "C" {
 #include <mcpp_lib.h>
+
+/// mcpp's count of the errors of a run, which each run starts from 0; the build renames it from `errors`.
+extern int mcpp_errors;
 }
 
 namespace {
@@ -133,6 +136,7 @@ PreprocessorRun runPreprocessor(const QByteArrayList& arguments, std::chrono::mi
     current = &run;
     mcpp_set_out_func(putCharacter, putText, putFormatted);
     mcpp_lib_main(int(argv.size() - 1), argv.data());
+    run.written.errors = mcpp_errors;
     mcpp_reset_def_out_func();
     for (FILE* file : run.openFiles)
         std::fclose(file);

@@ -11,6 +11,8 @@ struct PreprocessorRun {
     QByteArray output;
     QByteArray messages;
     bool finished = true; ///< false when it was stopped at the deadline or at the limit of what it may write
+    /// The errors that mcpp counted. Its messages begin with a path, which may read like a message itself.
+    int errors = 0;
 };
 
 /// mcpp keeps its state in globals, so runs take turns: while one holds this, every other waits.

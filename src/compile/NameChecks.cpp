@@ -29,6 +29,19 @@ QString shaderFault(const QString& name)
     return {};
 }
 
+/// The preprocessor writes the path of a source between the double quotes of a line of the text that the compiler
+/// reads, which a line break in the path would end. The catalog lists a folder of any name that was made outside it.
+QStringList categoryFaults(const KvShaderDefinition& definition)
+{
+    QStringList faults;
+    for (const KvShaderDefinition* folder = definition.parent; folder; folder = folder->parent)
+        if (folder->type == ShaderDefinitionType::Folder && folder->label.contains('\n'))
+            faults.prepend(QString(R"(The category "%1" of the shader "%2" has a line break in its name, which the )"
+                                   "compiler cannot take in the path of a source. Rename the category in the catalog.")
+                               .arg(folder->label, definition.getName()));
+    return faults;
+}
+
 QString parameterFault(const QString& shaderName, const TShaderBlock& parameters, const TShaderOutput& parameter)
 {
     const QString which = QString(R"(The parameter "%1" of the shader "%2" has the variable name "%3", which )")
@@ -82,6 +95,7 @@ QStringList findNameFaults(const KvShaderDefinition& definition, const TBlockLis
     QStringList faults;
     if (QString fault = shaderFault(definition.getName()); !fault.isEmpty())
         faults += fault;
+    faults += categoryFaults(definition);
     for (const auto& block : blocks) {
         if (QString fault = functionFault(*block); !fault.isEmpty())
             faults += fault;

@@ -31,8 +31,14 @@ protected:
     /// A shader with all its standard parameters.
     KvShaderDefinition& addWiredShader(Type type, const QString& name, LightType lightType = LightType::None)
     {
-        KvShaderDefinition& shader = catalog.addShader(type, name, lightType);
-        addStandardParameters(shader.findParameterBlock(), type, lightType);
+        return addWiredShader(catalog.root(type), name, lightType);
+    }
+
+    static KvShaderDefinition& addWiredShader(KvShaderDefinition& folder, const QString& name,
+                                              LightType lightType = LightType::None)
+    {
+        KvShaderDefinition& shader = TestCatalog::addShader(folder, name, lightType);
+        addStandardParameters(shader.findParameterBlock(), folder.categoryType, lightType);
         wire(shader, shader.findRootBlock());
         return shader;
     }
@@ -138,4 +144,25 @@ TEST_F(RealCompile, ACompilerErrorKeepsTheInstalledShader)
     EXPECT_FALSE(compileShaderNetwork(wood, wood.getBlocks(), nullptr, errors));
     EXPECT_THAT(errors.toStdString(), testing::AllOf(testing::HasSubstr("Wood.sl"), testing::HasSubstr("typo")));
     EXPECT_EQ(installedType(wood), KvShaderDescription::Type::Surface);
+}
+
+TEST_F(RealCompile, AShaderCompilesInACategoryOfAnyNameOrTheCategoryIsNamed)
+{
+    const QString lineBreak = R"(The category "Two
+Lines" of the shader "Wood" has a line break in its name, which the compiler cannot take in the path of a source. )"
+                              "Rename the category in the catalog.";
+    const std::pair<QStringList, QString> cases[] = {
+        {{"cat:1: warning: x"}, ""}, {{"Carriage\rReturn"}, ""},         {{"Tab\tbed"}, ""},
+        {{R"(Quote"d)"}, ""},        {{"Two\nLines"}, '\n' + lineBreak}, {{"Two\nLines", "Inner"}, '\n' + lineBreak}};
+    for (const auto& [folders, errors] : cases) {
+        KvShaderDefinition* folder = &catalog.root(Type::Surface);
+        for (const QString& name : folders)
+            folder = &TestCatalog::addFolder(*folder, name);
+        const KvShaderDefinition& wood = addWiredShader(*folder, "Wood");
+        QString messages;
+        EXPECT_EQ(compileShaderNetwork(wood, wood.getBlocks(), nullptr, messages), errors.isEmpty())
+            << folders.join("/");
+        EXPECT_EQ(messages, errors);
+        EXPECT_EQ(QFile::exists(folder->getFolderPath() + "/Wood.sl"), errors.isEmpty()) << folders.join("/");
+    }
 }

@@ -186,6 +186,49 @@ TEST(ShaderFiles, APreprocessorErrorThatNamesNoLineIsAnError)
     EXPECT_TRUE(rsl::compileFile(homeFile("a.sl"), homeFile("a.rso"), diagnostics));
 }
 
+TEST(ShaderFiles, APreprocessorErrorIsAnErrorWhateverTheFolderIsCalled)
+{
+    // mcpp's messages begin with the path of the file, and a folder's name may read like the rest of a message.
+    for (const QString folder : {"plain", "cat:1: warning: x", "cat:2: error: x", "cat:3: fatal error: x:4: warning"}) {
+        const QString source = homeFile(folder + "/a.sl");
+        putFile(homeFile(folder + "/near.h"), "#error deep\n");
+        putFile(source, "#include \"missing.h\"\n#error boom\n#include \"near.h\"\nsurface a() {}\n");
+        rsl::Diagnostics diagnostics;
+        EXPECT_FALSE(rsl::compileFile(source, homeFile(folder + "/a.rso"), diagnostics)) << folder;
+        QString placed;
+        for (const rsl::Diagnostic& diagnostic : diagnostics)
+            placed += QString("%1 | %2 | %3\n")
+                          .arg(QString::fromStdString(diagnostic.path).remove(homeFile(folder) + '/'),
+                               QString::number(diagnostic.line), QString::fromStdString(diagnostic.text));
+        EXPECT_EQ(placed, QString("a.sl | 1 | Can't open include file \"missing.h\"\na.sl | 2 | #error boom\n"
+                                  "near.h | 1 | #error deep\n"))
+            << folder;
+        const Outcome compiled = runTool("rslc", {source});
+        EXPECT_EQ(compiled.exitCode, 1) << folder;
+        EXPECT_FALSE(QFile::exists(homeFile(folder + "/a.rso"))) << folder;
+
+        // And a warning that the source asks for is still none.
+        putFile(source, "#pragma MCPP warning asked for\nsurface a() {}\n");
+        diagnostics.clear();
+        EXPECT_TRUE(rsl::compileFile(source, homeFile(folder + "/a.rso"), diagnostics)) << folder;
+        EXPECT_EQ(rsl::format(diagnostics), "") << folder;
+    }
+}
+
+TEST(ShaderFiles, APathThatALineBreakWouldCutIsRefusedWithItsName)
+{
+    for (const QString path : {"Two\nLines/a.sl", "Two\nLines/Inner/a.sl", "a\nb.sl"}) {
+        putFile(homeFile(path), "surface a() {}\n");
+        rsl::Diagnostics diagnostics;
+        EXPECT_FALSE(rsl::compileFile(homeFile(path), homeFile("a.rso"), diagnostics)) << path;
+        ASSERT_EQ(diagnostics.size(), 1) << path;
+        EXPECT_EQ(diagnostics[0].path, homeFile(path).toStdString());
+        EXPECT_EQ(diagnostics[0].text, R"(the name of ")" + homeFile(path.section('/', 0, 0)).toStdString() +
+                                           R"(" holds a line break, which the compiler cannot take in the path of a )"
+                                           "source");
+    }
+}
+
 TEST(ShaderFiles, APreprocessorRunThatWaitedForItsTurnHasAllOfItsTime)
 {
     putFile(homeFile("a.sl"), "surface a() {}\n");
