@@ -2,6 +2,7 @@
 
 #include "blocks/MacroExpansion.h"
 #include "codegen/FunctionDefinition.h"
+#include "codegen/MacroBodyLocals.h"
 
 #include <QRegularExpression>
 
@@ -21,6 +22,31 @@ bool isUniformGlobal(const QString& name)
 bool writesAsAWhole(const TShaderBlock& block)
 {
     return callsAFunction(block);
+}
+
+/// The locals, with every local that a statement which writes one of them reads, and so on back.
+QStringList withWhatTheyRead(QStringList locals, const QString& body)
+{
+    const std::vector<LocalsOfStatement> statements = localsOfStatements(body);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [written, read] : statements)
+            if (std::ranges::any_of(written, [&](const QString& local) { return locals.contains(local); }))
+                for (const QString& local : read)
+                    if (!locals.contains(local)) {
+                        locals << local;
+                        grew = true;
+                    }
+    }
+    return locals;
+}
+
+QStringList escaped(const QStringList& texts)
+{
+    QStringList escaped;
+    for (const QString& text : texts)
+        escaped << QRegularExpression::escape(text);
+    return escaped;
 }
 
 void mark(const TShaderOutput& output)
@@ -68,17 +94,18 @@ QString bodyForUniformValues(const TShaderBlock& macro)
     for (const auto& output : macro.outputs)
         if (holdsUniformValue(*output) && output->variable.startsWith(localSign) &&
             output->variable.endsWith(localSign))
-            locals << QRegularExpression::escape(output->variable);
+            locals << output->variable;
     static const QRegularExpression marker(QString("%1[^%1]+%1").arg(localSign));
     if (!macro.outputs.empty() && holdsUniformValue(*macro.outputs.front()))
         for (auto matches = marker.globalMatch(macro.evalCode); matches.hasNext();)
-            locals << QRegularExpression::escape(matches.next().captured());
+            locals << matches.next().captured();
     if (locals.isEmpty())
         return macro.initCode;
+    locals = withWhatTheyRead(locals, macro.initCode);
 
     // A type that begins a statement and declares one of them, as in "float §1§ = comp( %1%, 1 );".
     const QRegularExpression declaration(
         QString(R"((^|[;{}\n])(\s*)(?=(?:color|float|matrix|normal|point|string|vector)\s+(?:%1)))")
-            .arg(locals.join('|')));
+            .arg(escaped(locals).join('|')));
     return QString(macro.initCode).replace(declaration, R"(\1\2uniform )");
 }

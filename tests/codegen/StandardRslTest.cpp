@@ -163,6 +163,34 @@ const Case cases[] = {
      },
      "uniform float ___mV1[ 3 ]; option( \"Format\", ___mV1 ); uniform float ___mV2 = ___mV1[ 1 ];\n",
      TRootType::Imager},
+    // The locals that a coverage reads are uniform too, and those that they read in turn.
+    {"a coverage from a local that a macro computes from another alone",
+     [](Network& n) {
+         TShaderBlock* format = n.add(Id::MacroFormat);
+         feed(n.root, {format, {}, format->findOutput("Height")});
+     },
+     "uniform float ___mV1[ 3 ]; option( \"Format\", ___mV1 ); uniform float ___mV2 = ___mV1[ 1 ];\n",
+     TRootType::Imager},
+    {"a coverage from a local that a macro computes from what a call gives",
+     [](Network& n) {
+         feed(n.root, {"1", {}, n.add(Id::MacroIsSubSurfacePass)});
+     },
+     "uniform string ___mV1; rayinfo( \"type\", ___mV1 );\n"
+     "uniform float ___mV2 = (___mV1 == \"subsurface\") ? 1 : 0;\n",
+     TRootType::Imager},
+    {"a coverage from a user macro's locals, which a local that varies reads",
+     [](Network& n) {
+         TShaderBlock* macro = n.blocks.append(TMacro(Type::Float, "cover", "", "§2§",
+                                                      "float §1§ = %1% * 0.5, §3§ = 1;\nfloat §2§ = §1§;\n"
+                                                      "float §5§ = %1%;\nif (§5§ > 0) §2§ = 1;\nfloat §4§ = §2§ * s;")
+                                                   .instantiate({}));
+         macro->addInput("k", Type::Float, Required);
+         macro->addOutput("tint", Type::Float, FixedVariable)->variable = "§4§";
+         feed(n.root, {macro->findOutput("tint"), {}, feed(macro, {n.addParameter("k")})});
+     },
+     "uniform float ___mV1 = k * 0.5, ___mV2 = 1;\nuniform float ___mV3 = ___mV1;\nuniform float ___mV4 = k;\n"
+     "if (___mV4 > 0) ___mV3 = 1;\nfloat ___mV5 = ___mV3 * s;\n",
+     TRootType::Imager},
 };
 
 QString compilerMessages(const QString& source)
