@@ -79,6 +79,27 @@ const Case cases[] = {
      },
      "\t)\n{\n\tcolor ___tV1;\n\tfloat ___tV2 = attribute(\"user:tint\", ___tV1);\n"
      "\tCi = ___tV1;\n\tOi = ___tV2;\n}\n"},
+    // A variable that a call may give any type takes the type of what reads it.
+    {"an output argument read by an input of any type, beside a colour",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), n.add(Id::VarCs)})});
+     },
+     "\t)\n{\n\tcolor ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * Cs);\n}\n"},
+    {"an output argument read by a choice between values, of which the other is a float",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Greater, {n.add(Id::VarS), "0.5", n.add(Id::VarT), info->findOutput("output")})});
+     },
+     "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n"
+     "\tCi = ((s > 0.5) ? t : ___tV1);\n}\n"},
+    {"an output argument read by an input of any type and one of a fixed type",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), "2"}), info->findOutput("output")});
+     },
+     "\t)\n{\n\tcolor ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n"
+     "\tOi = ___tV1;\n}\n"},
     {"a call whose output argument nobody reads", [](Network& n) { feed(n.root, {addGetX(n, "0.5")}); },
      "\t)\n{\n\tfloat ___tV1;\n\tCi = getx(0.5, ___tV1);\n}\n"},
     {"a text that holds the separator of macro arguments",
