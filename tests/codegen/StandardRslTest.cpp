@@ -93,13 +93,14 @@ const Case cases[] = {
      },
      "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n"
      "\tCi = ((s > 0.5) ? t : ___tV1);\n}\n"},
-    {"an output argument read by an input of any type and one of a fixed type",
+    {"an output argument read by an input of any type and by a variable of the user's",
      [](Network& n) {
          TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
-         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), "2"}), info->findOutput("output")});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), "2"}),
+                       addUserVariable(n, "channels", info->findOutput("output"))});
      },
-     "\t)\n{\n\tcolor ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n"
-     "\tOi = ___tV1;\n}\n"},
+     "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n"
+     "\tfloat channels = ___tV1;\n\tOi = channels;\n}\n"},
     {"a call whose output argument nobody reads", [](Network& n) { feed(n.root, {addGetX(n, "0.5")}); },
      "\t)\n{\n\tfloat ___tV1;\n\tCi = getx(0.5, ___tV1);\n}\n"},
     {"a text that holds the separator of macro arguments",
