@@ -111,10 +111,25 @@ QString withoutConditions(QString text)
     }
 }
 
+QList<int> argumentsIn(const QString& text)
+{
+    static const QRegularExpression marker(QString("%1(\\d+)%1").arg(argumentSign));
+    QList<int> numbers;
+    for (auto matches = marker.globalMatch(text); matches.hasNext();)
+        numbers << matches.next().captured(1).toInt();
+    return numbers;
+}
+
+const QRegularExpression& declarationStart()
+{
+    static const QRegularExpression start(
+        R"(^((?:(?:uniform|varying|output|extern)\s+)*)(?:color|float|matrix|normal|point|string|vector)\b)");
+    return start;
+}
+
 QStringList writtenLocals(const QString& statement, const QStringList& read)
 {
-    static const QRegularExpression declaration(
-        R"(^(?:(?:uniform|varying|output|extern)\s+)*(?:color|float|matrix|normal|point|string|vector)\b)");
+    const QRegularExpression& declaration = declarationStart();
     static const QRegularExpression assignment(
         QString(R"(^(%1[^%1]+%1)\s*(?:\[[^\]]*\]\s*)?[-+*/]?=(?!=))").arg(localSign));
     static const QRegularExpression returnWord(R"(^return\b)");
@@ -142,8 +157,11 @@ std::vector<LocalsOfStatement> localsOfStatements(const QString& body)
     std::vector<LocalsOfStatement> statements;
     for (const QString& text : statementTexts(body)) {
         QStringList read = localsIn(text);
-        if (!read.isEmpty())
-            statements.push_back({writtenLocals(text, read), std::move(read)});
+        if (read.isEmpty())
+            continue;
+        const bool declaresUniform =
+            declarationStart().match(withoutConditions(text)).captured(1).contains(QLatin1String("uniform"));
+        statements.push_back({writtenLocals(text, read), std::move(read), argumentsIn(text), declaresUniform});
     }
     return statements;
 }

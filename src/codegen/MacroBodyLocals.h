@@ -11,8 +11,12 @@ struct LocalsOfStatement {
     QStringList written;
     /// Every local in it, a condition in front of it included; a local function's name is none.
     QStringList read;
+    /// The numbers of the arguments in it, counted from 1.
+    QList<int> arguments;
+    /// Whether it declares its locals uniform itself.
+    bool declaresUniform = false;
 };
 
-/// The statements of a body template, in order. Braces, preprocessor lines and headers of a braced block end a
-/// statement; comments are passed over.
+/// The statements of a body template that hold a local, in order. Braces, preprocessor lines and headers of a braced
+/// block end a statement; comments are passed over.
 std::vector<LocalsOfStatement> localsOfStatements(const QString& body);

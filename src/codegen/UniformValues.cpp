@@ -24,21 +24,56 @@ bool writesAsAWhole(const TShaderBlock& block)
     return callsAFunction(block);
 }
 
-/// The locals, with every local that a statement which writes one of them reads, and so on back.
-QStringList withWhatTheyRead(QStringList locals, const QString& body)
+bool writesOneOf(const LocalsOfStatement& statement, const QStringList& locals)
 {
-    const std::vector<LocalsOfStatement> statements = localsOfStatements(body);
+    return std::ranges::any_of(statement.written, [&](const QString& local) { return locals.contains(local); });
+}
+
+/// The locals, with every local that a statement which writes one of them reads, and so on back.
+QStringList withWhatTheyRead(QStringList locals, const std::vector<LocalsOfStatement>& statements)
+{
     for (bool grew = true; grew;) {
         grew = false;
-        for (const auto& [written, read] : statements)
-            if (std::ranges::any_of(written, [&](const QString& local) { return locals.contains(local); }))
-                for (const QString& local : read)
+        for (const auto& statement : statements)
+            if (writesOneOf(statement, locals))
+                for (const QString& local : statement.read)
                     if (!locals.contains(local)) {
                         locals << local;
                         grew = true;
                     }
     }
     return locals;
+}
+
+/// What a macro's template keeps in locals that it declares uniform itself, or that such a local reads.
+std::vector<const TShaderOutput*> sourcesKeptUniform(const TShaderBlock& macro)
+{
+    const std::vector<LocalsOfStatement> statements = localsOfStatements(macro.initCode);
+    QStringList locals;
+    for (const auto& statement : statements)
+        if (statement.declaresUniform)
+            locals << statement.written;
+    locals = withWhatTheyRead(locals, statements);
+
+    std::vector<const TShaderOutput*> sources;
+    for (const auto& statement : statements)
+        if (writesOneOf(statement, locals))
+            for (const int number : statement.arguments)
+                if (number >= 1 && number <= static_cast<int>(macro.inputs.size()) && macro.inputs[number - 1]->source)
+                    sources.push_back(macro.inputs[number - 1]->source);
+    return sources;
+}
+
+/// The blocks that the root reads, by way of any blocks.
+std::vector<const TShaderBlock*> blocksUpstreamOf(const TShaderBlock& root)
+{
+    std::vector<const TShaderBlock*> blocks{&root};
+    std::unordered_set<const TShaderBlock*> found{&root};
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        for (const auto& input : blocks[i]->inputs)
+            if (input->source && found.insert(input->source->owner).second)
+                blocks.push_back(input->source->owner);
+    return blocks;
 }
 
 QStringList escaped(const QStringList& texts)
@@ -64,6 +99,9 @@ void markUniformValues(const TShaderBlock& root)
     for (const auto& input : root.inputs)
         if (input->source && isUniformGlobal(input->name))
             pending.push_back(input->source);
+    for (const TShaderBlock* block : blocksUpstreamOf(root))
+        if (block->blockClass == TBlockClass::Macro)
+            std::ranges::copy(sourcesKeptUniform(*block), std::back_inserter(pending));
 
     std::unordered_set<const TShaderBlock*> walked;
     while (!pending.empty()) {
@@ -101,7 +139,7 @@ QString bodyForUniformValues(const TShaderBlock& macro)
             locals << matches.next().captured();
     if (locals.isEmpty())
         return macro.initCode;
-    locals = withWhatTheyRead(locals, macro.initCode);
+    locals = withWhatTheyRead(locals, localsOfStatements(macro.initCode));
 
     // A type that begins a statement and declares one of them, as in "float §1§ = comp( %1%, 1 );".
     const QRegularExpression declaration(

@@ -213,6 +213,24 @@ const Case cases[] = {
      "uniform float ___mV1 = k * 0.5, ___mV2 = 1;\nuniform float ___mV3 = ___mV1;\nuniform float ___mV4 = k;\n"
      "if (___mV4 > 0) ___mV3 = 1;\nfloat ___mV5 = ___mV3 * s;\n",
      TRootType::Imager},
+    {"a value that a macro keeps in a uniform local of its own",
+     [](Network& n) {
+         TShaderBlock* macro =
+             n.blocks.append(TMacro(Type::Float, "samples", "", "§2§", "uniform float §1§ = %1%;\nfloat §2§ = §1§ * s;")
+                                 .instantiate({}));
+         macro->addInput("k", Type::Float, Required);
+         TShaderBlock* samples = n.add(Id::Multiply, {n.addParameter("k"), "0.5"});
+         feed(n.root, {feed(macro, {samples}), samples});
+     },
+     "\tuniform float ___tV1 = (k * 0.5);\nuniform float ___mV2 = ___tV1;\nfloat ___mV3 = ___mV2 * s;\n"},
+    {"a count of shadow samples computed once",
+     [](Network& n) {
+         TShaderBlock* samples = n.add(Id::Multiply, {n.addParameter("k"), "8"});
+         TShaderBlock* shadow = n.add(Id::MacroPointShadow);
+         samples->outputs.front()->connect(shadow->findInput("samples"));
+         feed(n.root, {shadow, samples});
+     },
+     "\tuniform float ___tV10 = (k * 8);\n"},
 };
 
 QString compilerMessages(const QString& source)
