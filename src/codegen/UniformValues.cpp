@@ -48,6 +48,8 @@ QStringList withWhatTheyRead(QStringList locals, const std::vector<LocalsOfState
 /// What a macro's template keeps in locals that it declares uniform itself, or that such a local reads.
 std::vector<const TShaderOutput*> sourcesKeptUniform(const TShaderBlock& macro)
 {
+    if (!macro.initCode.contains(QLatin1String("uniform")))
+        return {};
     const std::vector<LocalsOfStatement> statements = localsOfStatements(macro.initCode);
     QStringList locals;
     for (const auto& statement : statements)
