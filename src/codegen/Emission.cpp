@@ -47,14 +47,6 @@ bool isPassed(const TShaderOutput& output)
     return takesOptionalOutputsTogether(*output.owner) && std::ranges::any_of(outputs, isOptionalAndRead);
 }
 
-/// An output that can be of any type takes that of the first input it feeds.
-TDataType declaredType(const TShaderOutput& output)
-{
-    if (output.type != TDataType::Variable)
-        return output.type;
-    return output.targets.empty() ? TDataType::Float : output.targets.front()->type;
-}
-
 /// How many leading inputs of a conditional or select block only choose among the others.
 std::size_t conditionInputCount(const TShaderBlock& block)
 {
@@ -76,6 +68,38 @@ TDataType typeFromInputs(const TShaderBlock& block)
         type = !isConcrete(input.type) && input.source ? input.source->resolveType() : input.type;
     }
     return type;
+}
+
+/// The type of a value that an input reads, where the input tells it: its own, or that of the other values of a block
+/// whose result is of the type of its values.
+TDataType typeReadBy(const TShaderInput& input)
+{
+    if (input.type != TDataType::Variant)
+        return input.type;
+    const TShaderBlock& block = *input.owner;
+    const bool isValue = block.indexOf(&input) >= static_cast<int>(conditionInputCount(block));
+    if (!isValue || block.outputs.empty() || block.outputs.front()->type != TDataType::Variant)
+        return TDataType::Variant;
+    return block.outputs.front()->resolveType();
+}
+
+/// An output that a call may give any type takes that of the first input it feeds that tells one. One that feeds
+/// nothing only holds a place.
+TDataType declaredType(const TShaderOutput& output)
+{
+    if (output.type != TDataType::Variable)
+        return output.type;
+    if (output.targets.empty())
+        return TDataType::Float;
+    for (const TShaderInput* target : output.targets)
+        if (const TDataType type = typeReadBy(*target); isConcrete(type))
+            return type;
+    TShaderBlock& block = *output.owner;
+    throw GenerationError(block,
+                          QString("The type of Output \"%1\" of Block \"%2\" cannot be told: every input that it "
+                                  "feeds takes any type. Please connect it to an input of one type as well, or "
+                                  "connect a value of one type to another input of a block that it feeds.")
+                              .arg(output.label, block.caption));
 }
 
 } // namespace

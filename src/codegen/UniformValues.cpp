@@ -2,6 +2,7 @@
 
 #include "blocks/MacroExpansion.h"
 #include "codegen/FunctionDefinition.h"
+#include "codegen/MacroBodyLocals.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +24,68 @@ bool writesAsAWhole(const TShaderBlock& block)
     return callsAFunction(block);
 }
 
+bool writesOneOf(const LocalsOfStatement& statement, const QStringList& locals)
+{
+    return std::ranges::any_of(statement.written, [&](const QString& local) { return locals.contains(local); });
+}
+
+/// The locals, with every local that a statement which writes one of them reads, and so on back.
+QStringList withWhatTheyRead(QStringList locals, const std::vector<LocalsOfStatement>& statements)
+{
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& statement : statements)
+            if (writesOneOf(statement, locals))
+                for (const QString& local : statement.read)
+                    if (!locals.contains(local)) {
+                        locals << local;
+                        grew = true;
+                    }
+    }
+    return locals;
+}
+
+/// What a macro's template keeps in locals that it declares uniform itself, or that such a local reads.
+std::vector<const TShaderOutput*> sourcesKeptUniform(const TShaderBlock& macro)
+{
+    if (!macro.initCode.contains(QLatin1String("uniform")))
+        return {};
+    const std::vector<LocalsOfStatement> statements = localsOfStatements(macro.initCode);
+    QStringList locals;
+    for (const auto& statement : statements)
+        if (statement.declaresUniform)
+            locals << statement.written;
+    locals = withWhatTheyRead(locals, statements);
+
+    std::vector<const TShaderOutput*> sources;
+    for (const auto& statement : statements)
+        if (writesOneOf(statement, locals))
+            for (const int number : statement.arguments)
+                if (number >= 1 && number <= static_cast<int>(macro.inputs.size()) && macro.inputs[number - 1]->source)
+                    sources.push_back(macro.inputs[number - 1]->source);
+    return sources;
+}
+
+/// The blocks that the root reads, by way of any blocks.
+std::vector<const TShaderBlock*> blocksUpstreamOf(const TShaderBlock& root)
+{
+    std::vector<const TShaderBlock*> blocks{&root};
+    std::unordered_set<const TShaderBlock*> found{&root};
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        for (const auto& input : blocks[i]->inputs)
+            if (input->source && found.insert(input->source->owner).second)
+                blocks.push_back(input->source->owner);
+    return blocks;
+}
+
+QStringList escaped(const QStringList& texts)
+{
+    QStringList escaped;
+    for (const QString& text : texts)
+        escaped << QRegularExpression::escape(text);
+    return escaped;
+}
+
 void mark(const TShaderOutput& output)
 {
     auto& marked = output.owner->uniformOutputs;
@@ -38,6 +101,9 @@ void markUniformValues(const TShaderBlock& root)
     for (const auto& input : root.inputs)
         if (input->source && isUniformGlobal(input->name))
             pending.push_back(input->source);
+    for (const TShaderBlock* block : blocksUpstreamOf(root))
+        if (block->blockClass == TBlockClass::Macro)
+            std::ranges::copy(sourcesKeptUniform(*block), std::back_inserter(pending));
 
     std::unordered_set<const TShaderBlock*> walked;
     while (!pending.empty()) {
@@ -68,17 +134,18 @@ QString bodyForUniformValues(const TShaderBlock& macro)
     for (const auto& output : macro.outputs)
         if (holdsUniformValue(*output) && output->variable.startsWith(localSign) &&
             output->variable.endsWith(localSign))
-            locals << QRegularExpression::escape(output->variable);
+            locals << output->variable;
     static const QRegularExpression marker(QString("%1[^%1]+%1").arg(localSign));
     if (!macro.outputs.empty() && holdsUniformValue(*macro.outputs.front()))
         for (auto matches = marker.globalMatch(macro.evalCode); matches.hasNext();)
-            locals << QRegularExpression::escape(matches.next().captured());
+            locals << matches.next().captured();
     if (locals.isEmpty())
         return macro.initCode;
+    locals = withWhatTheyRead(locals, localsOfStatements(macro.initCode));
 
     // A type that begins a statement and declares one of them, as in "float §1§ = comp( %1%, 1 );".
     const QRegularExpression declaration(
         QString(R"((^|[;{}\n])(\s*)(?=(?:color|float|matrix|normal|point|string|vector)\s+(?:%1)))")
-            .arg(locals.join('|')));
+            .arg(escaped(locals).join('|')));
     return QString(macro.initCode).replace(declaration, R"(\1\2uniform )");
 }

@@ -6,7 +6,8 @@
 // alpha refuses it. So the variables whose values the shader writes into one are declared uniform; where such a value
 // really varies, the compiler says so where it is computed.
 
-/// Marks the outputs whose values reach a uniform global through the root's inputs, by way of any blocks.
+/// Marks the outputs whose values reach a uniform global through the root's inputs, or a local that a macro's template
+/// declares uniform, by way of any blocks.
 void markUniformValues(const TShaderBlock& root);
 
 /// Whether the variable that holds the output's value is to be declared uniform in this run.

@@ -88,6 +88,28 @@ const Case cases[] = {
      },
      "\t)\n{\n\tcolor ___tV1;\n\tfloat ___tV2 = attribute(\"user:tint\", ___tV1);\n"
      "\tCi = ___tV1;\n\tOi = ___tV2;\n}\n"},
+    // A variable that a call may give any type takes the type of what reads it.
+    {"an output argument read by an input of any type, beside a colour",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), n.add(Id::VarCs)})});
+     },
+     "\t)\n{\n\tcolor ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * Cs);\n}\n"},
+    {"an output argument read by a choice between values, of which the other is a float",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Greater, {n.add(Id::VarS), "0.5", n.add(Id::VarT), info->findOutput("output")})});
+     },
+     "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n"
+     "\tCi = ((s > 0.5) ? t : ___tV1);\n}\n"},
+    {"an output argument read by an input of any type and by a variable of the user's",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), "2"}),
+                       addUserVariable(n, "channels", info->findOutput("output"))});
+     },
+     "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n"
+     "\tfloat channels = ___tV1;\n\tOi = channels;\n}\n"},
     {"a call whose output argument nobody reads", [](Network& n) { feed(n.root, {addGetX(n, "0.5")}); },
      "\t)\n{\n\tfloat ___tV1;\n\tCi = getx(0.5, ___tV1);\n}\n"},
     {"a text that holds the separator of macro arguments",
@@ -181,6 +203,52 @@ const Case cases[] = {
      },
      "uniform float ___mV1[ 3 ]; option( \"Format\", ___mV1 ); uniform float ___mV2 = ___mV1[ 1 ];\n",
      TRootType::Imager},
+    // The locals that a coverage reads are uniform too, and those that they read in turn.
+    {"a coverage from a local that a macro computes from another alone",
+     [](Network& n) {
+         TShaderBlock* format = n.add(Id::MacroFormat);
+         feed(n.root, {format, {}, format->findOutput("Height")});
+     },
+     "uniform float ___mV1[ 3 ]; option( \"Format\", ___mV1 ); uniform float ___mV2 = ___mV1[ 1 ];\n",
+     TRootType::Imager},
+    {"a coverage from a local that a macro computes from what a call gives",
+     [](Network& n) {
+         feed(n.root, {"1", {}, n.add(Id::MacroIsSubSurfacePass)});
+     },
+     "uniform string ___mV1; rayinfo( \"type\", ___mV1 );\n"
+     "uniform float ___mV2 = (___mV1 == \"subsurface\") ? 1 : 0;\n",
+     TRootType::Imager},
+    {"a coverage from a user macro's locals, which a local that varies reads",
+     [](Network& n) {
+         TShaderBlock* macro = n.blocks.append(TMacro(Type::Float, "cover", "", "§2§",
+                                                      "float §1§ = %1% * 0.5, §3§ = 1;\nfloat §2§ = §1§;\n"
+                                                      "float §5§ = %1%;\nif (§5§ > 0) §2§ = 1;\nfloat §4§ = §2§ * s;")
+                                                   .instantiate({}));
+         macro->addInput("k", Type::Float, Required);
+         macro->addOutput("tint", Type::Float, FixedVariable)->variable = "§4§";
+         feed(n.root, {macro->findOutput("tint"), {}, feed(macro, {n.addParameter("k")})});
+     },
+     "uniform float ___mV1 = k * 0.5, ___mV2 = 1;\nuniform float ___mV3 = ___mV1;\nuniform float ___mV4 = k;\n"
+     "if (___mV4 > 0) ___mV3 = 1;\nfloat ___mV5 = ___mV3 * s;\n",
+     TRootType::Imager},
+    {"a value that a macro keeps in a uniform local of its own",
+     [](Network& n) {
+         TShaderBlock* macro =
+             n.blocks.append(TMacro(Type::Float, "samples", "", "§2§", "uniform float §1§ = %1%;\nfloat §2§ = §1§ * s;")
+                                 .instantiate({}));
+         macro->addInput("k", Type::Float, Required);
+         TShaderBlock* samples = n.add(Id::Multiply, {n.addParameter("k"), "0.5"});
+         feed(n.root, {feed(macro, {samples}), samples});
+     },
+     "\tuniform float ___tV1 = (k * 0.5);\nuniform float ___mV2 = ___tV1;\nfloat ___mV3 = ___mV2 * s;\n"},
+    {"a count of shadow samples computed once",
+     [](Network& n) {
+         TShaderBlock* samples = n.add(Id::Multiply, {n.addParameter("k"), "8"});
+         TShaderBlock* shadow = n.add(Id::MacroPointShadow);
+         samples->outputs.front()->connect(shadow->findInput("samples"));
+         feed(n.root, {shadow, samples});
+     },
+     "\tuniform float ___tV10 = (k * 8);\n"},
 };
 
 QString compilerMessages(const QString& source)

@@ -390,6 +390,25 @@ TEST_F(Compile, AGenerationErrorIsShownAndNamesItsBlock)
     EXPECT_EQ(source, "");
 }
 
+TEST_F(Compile, AVariableOfATypeThatNothingTellsIsNamedAndBlamed)
+{
+    renderer->extension = "other";
+    Network network;
+    TShaderBlock* info = network.add(BuiltinId::TextureInfo, {"\"map.tx\"", "\"channels\""});
+    TShaderBlock* twice = network.add(BuiltinId::Multiply, {info->findOutput("output"), "2"});
+    feed(network.root, {network.add(BuiltinId::XComp, {info->findOutput("output")}), twice});
+
+    expectBox("Shader Creation Error",
+              R"(The type of Output "output" of Block "textureinfo" cannot be told: every input that it feeds takes )"
+              R"(any type. Please connect it to an input of one type as well, or connect a value of one type to )"
+              R"(another input of a block that it feeds.)");
+    QString source;
+    TShaderBlock* errorBlock = nullptr;
+    EXPECT_FALSE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
+    EXPECT_EQ(errorBlock, info);
+    EXPECT_EQ(source, "");
+}
+
 TEST_F(Compile, AFunctionBlockWithoutAFunctionDefinitionIsNamedAndBlamed)
 {
     renderer->extension = "other";
