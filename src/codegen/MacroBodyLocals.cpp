@@ -1,29 +1,17 @@
 #include "codegen/MacroBodyLocals.h"
 
 #include "blocks/MacroExpansion.h"
+#include "blocks/RslCodeText.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-/// The end of the string literal that begins at `start`.
-int endOfString(const QString& text, int start)
-{
-    int i = start + 1;
-    while (i < text.size() && text[i] != '"')
-        i += text[i] == '\\' ? 2 : 1;
-    return std::min(i, text.size() - 1);
-}
-
-int endOfLine(const QString& text, int from)
-{
-    const int end = text.indexOf('\n', from);
-    return end < 0 ? text.size() : end;
-}
-
-/// The texts of the statements. What comes before a brace that opens a block is its header, and no statement.
+/// The texts of the statements. What comes before a brace that opens a block is its header, and no statement; a
+/// preprocessor line ends one. Comments, string literals and preprocessor lines are read as blanks.
 QStringList statementTexts(const QString& body)
 {
+    const QString plain = readRslCode(body).plain;
     QStringList texts;
     QString current;
     int depth = 0;
@@ -34,29 +22,18 @@ QStringList statementTexts(const QString& body)
         current.clear();
         depth = 0;
     };
-    for (int i = 0; i < body.size(); ++i) {
-        const QChar c = body[i];
-        if (c == '/' && body.mid(i, 2) == "/*") {
-            const int end = body.indexOf("*/", i + 2);
-            i = end < 0 ? body.size() : end + 1;
-            current += ' ';
-        } else if (c == '/' && body.mid(i, 2) == "//") {
-            i = endOfLine(body, i) - 1;
-        } else if (c == '"') {
-            const int end = endOfString(body, i);
-            current += body.mid(i, end - i + 1);
-            i = end;
-        } else if (c == '#' && atLineStart) {
+    // The reading keeps every character where it was, so the body tells where a preprocessor line begins.
+    for (int i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        if (atLineStart && body[i] == '#') {
             finish(false);
-            i = endOfLine(body, i) - 1;
         } else if (depth <= 0 && (c == ';' || c == '{' || c == '}')) {
             finish(c == '{');
         } else {
             depth += c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0;
             current += c;
         }
-        if (i < body.size())
-            atLineStart = body[i] == '\n' || (atLineStart && body[i].isSpace());
+        atLineStart = c == '\n' || (atLineStart && c.isSpace() && body[i] != '#');
     }
     finish(false);
     return texts;
