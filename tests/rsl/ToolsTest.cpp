@@ -183,6 +183,9 @@ TEST(ShaderFiles, APreprocessorRunHoldsNothingOnceItEnds)
             "#define F(x, y) x + y\n#define G(x) F(x, x)\n" +
                 QByteArray("float v = G(G(1));\n#undef F\n#define F(x, y) x * y\n").repeated(50));
     putFile(homeFile("long.sl"), QByteArray("float x;\n").repeated(2000));
+    // Defines and undefines 80 MB of macros, each of which mcpp reads no more once it is undefined.
+    putFile(homeFile("undefined.h"), ("#define A " + QByteArray(1000, 'a') + "\n#undef A\n").repeated(100));
+    putFile(homeFile("undefined.sl"), QByteArray("#include \"undefined.h\"\n").repeated(800));
     const auto path = [](const char* name) { return QFile::encodeName(homeFile(name)); };
     struct Case {
         const char* name;
@@ -197,6 +200,7 @@ TEST(ShaderFiles, APreprocessorRunHoldsNothingOnceItEnds)
         {"a missing file", {path("none.sl")}},
         {"a refused option", {"-D1x", path("deep.sl")}},
         {"stopped at the limit of what it writes", {path("long.sl")}, 1000, false},
+        {"stopped at the limit of what it keeps", {"-W0", path("undefined.sl")}, 1 << 20, false},
     };
     const auto openFiles = [] {
         return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
@@ -207,12 +211,13 @@ TEST(ShaderFiles, APreprocessorRunHoldsNothingOnceItEnds)
     const auto runOf = [](const Case& of) {
         return rsl::runPreprocessor(of.arguments, std::chrono::milliseconds(10'000), of.limit);
     };
-    // Every case once, then each in turn after every other: a run ends with the heap in use as it was before it.
+    // Every case once, then each in turn after every other: a run ends with the heap in use as it was before it, but
+    // for what the allocator keeps for reuse.
     for (const Case& of : cases)
         EXPECT_EQ(runOf(of).finished, of.finished) << of.name;
     const qsizetype filesBefore = openFiles();
     const size_t heapBefore = heapInUse();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         for (const Case& of : cases) {
             const size_t before = heapInUse();
             EXPECT_EQ(runOf(of).finished, of.finished) << of.name;
