@@ -41,6 +41,11 @@ const std::vector<char>& variablesAsBuilt()
 
 bool anyRunBefore = false;
 
+/// All of them, since mcpp's own start of a run resets only some, and many that it leaves point into blocks of the run
+/// before: the table of expanding macros, reset by its index only, names macros that the run freed; `fname_end`, which
+/// a run that ends before it opens its input (a refused option, a missing file) walks from a list that is gone;
+/// `sharp_filename`, which mcpp frees when a run starts; and the buckets of the macro table, which a stopped run leaves
+/// full.
 void putVariablesBack()
 {
     const std::vector<char>& built = variablesAsBuilt();
