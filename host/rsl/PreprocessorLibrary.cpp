@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,30 @@ struct Run {
 
 Run* current = nullptr;
 
-/// Refusing a write is the one way to stop mcpp early: it takes that for a fatal error and returns.
+/// Where a stopped run goes back to, past mcpp: what it opened and allocated is given back when it ends.
+std::jmp_buf stopped;
+
+[[noreturn]] void stop()
+{
+    current->written.finished = false;
+    std::longjmp(stopped, 1);
+}
+
+/// Before each file that mcpp opens and each block that it allocates, so that a run that writes nothing still ends.
+void goOn()
+{
+    if (current->deadline.hasExpired())
+        stop();
+}
+
+/// Nothing here has a destructor that the jump of `stop` would skip.
+void runUntilStopped(int argc, char** argv)
+{
+    if (setjmp(stopped) == 0)
+        mcpp_lib_main(argc, argv);
+}
+
+/// Refusing a write makes mcpp stop early too: it takes that for a fatal error and returns.
 bool keep(OUTDEST destination, const char* text, size_t size)
 {
     rsl::PreprocessorRun& written = current->written;
@@ -74,10 +98,12 @@ int putFormatted(OUTDEST destination, const char* format, ...)
 } // namespace
 
 // The build renames mcpp's calls of fopen and fclose to these. After a fatal error (an include nested too deeply,
-// or a write refused above) mcpp returns without closing the files of the includes that it was in, which a long
-// run of the host would run out of.
+// or a write refused above) mcpp returns without closing the files of the includes that it was in, and a stopped run
+// does not return through mcpp at all: a long run of the host would run out of files.
 extern "C" FILE* mcpp_open_file(const char* path, const char* mode)
 {
+    if (current)
+        goOn();
     FILE* file = std::fopen(path, mode);
     if (file && current)
         current->openFiles.push_back(file);
@@ -134,13 +160,15 @@ PreprocessorRun runPreprocessor(const QByteArrayList& arguments, std::chrono::mi
 
     Run run{.deadline = deadline, .limit = limit};
     current = &run;
-    mcpp_set_out_func(putCharacter, putText, putFormatted);
-    mcpp_lib_main(int(argv.size() - 1), argv.data());
-    run.written.errors = mcpp_errors;
-    mcpp_reset_def_out_func();
-    for (FILE* file : run.openFiles)
-        std::fclose(file);
-    freeUnreachableMemory();
+    {
+        // It also puts mcpp's ways of writing back.
+        const PreprocessorMemory memory(goOn, stop);
+        mcpp_set_out_func(putCharacter, putText, putFormatted);
+        runUntilStopped(int(argv.size() - 1), argv.data());
+        run.written.errors = mcpp_errors;
+        for (FILE* file : run.openFiles)
+            std::fclose(file);
+    }
     current = nullptr;
     return run.written;
 }

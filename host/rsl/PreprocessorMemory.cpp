@@ -1,168 +1,162 @@
 #include "rsl/PreprocessorMemory.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <link.h>
-#include <map>
-#include <span>
-#include <unordered_set>
 #include <vector>
 
+// The build gathers mcpp's variables into these two sections: the ones with a value written at build time, and those
+// that start as zeros.
 extern "C" {
-#include <mcpp_lib.h>
+extern char __start_mcpp_data[];
+extern char __stop_mcpp_data[];
+extern char __start_mcpp_bss[];
+extern char __stop_mcpp_bss[];
 }
 
 namespace {
 
-using Address = std::uintptr_t;
+using Header = rsl::PreprocessorMemory::Header;
+using Blocks = rsl::PreprocessorMemory::Blocks;
 
-struct Held {
-    void* block;
-    std::size_t size;
-};
+/// The blocks of the run under way; the turn guards it.
+Blocks* current = nullptr;
 
-/// The words of a stretch of memory.
-struct Region {
-    const Address* begin;
-    const Address* end;
-};
+/// mcpp reads a block that it freed now and then: `#include __FILE__` frees the old definition of __FILE__ while the
+/// include still reads it. A block the size of a name or a macro's definition is kept until the run ends, so that such
+/// a read finds what it left. Larger ones, a file's line buffer and the working space of a macro call (64 kB and
+/// 256 kB), are freed at once: a run of a few hundred macro calls would keep tens of megabytes.
+constexpr std::size_t largestKept = 8 << 10;
+/// Beyond what a source that defines and undefines without end would keep, which is stopped there.
+constexpr std::size_t mostKept = 64 << 20;
+/// What the allocator adds to a block of its own.
+constexpr std::size_t overhead = sizeof(Header) + 16;
 
-/// mcpp's blocks by their addresses. Only mcpp's runs change it, and they take turns.
-std::map<Address, Held>& blocks()
+/// mcpp's variables with their values at build time, as neither mcpp nor anything else had changed them yet; taken
+/// before the first run.
+const std::vector<char>& variablesAsBuilt()
 {
-    static std::map<Address, Held> held;
-    return held;
+    static const std::vector<char> copy(__start_mcpp_data, __stop_mcpp_data);
+    return copy;
 }
 
-Address addressOf(const void* pointer)
+bool anyRunBefore = false;
+
+/// All of them, since mcpp's own start of a run resets only some, and many that it leaves point into blocks of the run
+/// before: the table of expanding macros, reset by its index only, names macros that the run freed; `fname_end`, which
+/// a run that ends before it opens its input (a refused option, a missing file) walks from a list that is gone;
+/// `sharp_filename`, which mcpp frees when a run starts; and the buckets of the macro table, which a stopped run leaves
+/// full.
+void putVariablesBack()
 {
-    return reinterpret_cast<Address>(pointer);
+    const std::vector<char>& built = variablesAsBuilt();
+    std::memcpy(__start_mcpp_data, built.data(), built.size());
+    std::memset(__start_mcpp_bss, 0, size_t(__stop_mcpp_bss - __start_mcpp_bss));
 }
 
-/// The whole words between two addresses.
-Region wordsBetween(Address begin, Address end)
+void enter(Header& ring, Header* header)
 {
-    constexpr Address size = sizeof(Address);
-    return {std::bit_cast<const Address*>((begin + size - 1) / size * size),
-            std::bit_cast<const Address*>(end / size * size)};
+    header->previous = &ring;
+    header->next = ring.next;
+    ring.next->previous = header;
+    ring.next = header;
 }
 
-/// Where mcpp keeps its variables: the writable segments of the program or library that it is linked into.
-std::vector<Region> variablesOfMcpp()
+void leave(Header* header)
 {
-    struct Search {
-        Address code;
-        std::vector<Region> regions;
-    } search{addressOf(reinterpret_cast<const void*>(&mcpp_lib_main)), {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto& search = *static_cast<Search*>(data);
-            const auto segments = std::span(info->dlpi_phdr, info->dlpi_phnum);
-            const auto holdsCode = [&](const ElfW(Phdr) & segment) {
-                const Address begin = info->dlpi_addr + segment.p_vaddr;
-                return segment.p_type == PT_LOAD && search.code >= begin && search.code < begin + segment.p_memsz;
-            };
-            if (std::ranges::none_of(segments, holdsCode))
-                return 0;
-            for (const ElfW(Phdr) & segment : segments) {
-                const Address begin = info->dlpi_addr + segment.p_vaddr;
-                if (segment.p_type == PT_LOAD && (segment.p_flags & PF_W))
-                    search.regions.push_back(wordsBetween(begin, begin + segment.p_memsz));
-            }
-            return 1;
-        },
-        &search);
-    return search.regions;
+    header->previous->next = header->next;
+    header->next->previous = header->previous;
 }
 
-/// The sanitizers poison the gaps between variables, which are read too.
-[[gnu::no_sanitize_address]] Address wordAt(const Address* at)
+void freeAll(Header& ring)
 {
-    return *static_cast<const volatile Address*>(at);
-}
-
-/// The blocks that the words of the regions point into, or just past, and the blocks that those point into, and so on.
-/// Any word that could be a pointer counts as one, so that nothing is freed that mcpp could still reach.
-std::unordered_set<Address> reachableBlocks(std::vector<Region> pending)
-{
-    const auto& held = blocks();
-    std::unordered_set<Address> reached;
-    if (held.empty())
-        return reached;
-    const Address lowest = held.begin()->first;
-    const Address highest = std::prev(held.end())->first + std::prev(held.end())->second.size;
-    while (!pending.empty()) {
-        const Region region = pending.back();
-        pending.pop_back();
-        for (const Address* at = region.begin; at < region.end; ++at) {
-            const Address word = wordAt(at);
-            if (word < lowest || word > highest)
-                continue;
-            auto found = held.upper_bound(word);
-            if (found == held.begin() || word > (--found)->first + found->second.size)
-                continue;
-            if (reached.insert(found->first).second) {
-                const auto* words = static_cast<const Address*>(found->second.block);
-                pending.push_back({words, words + found->second.size / sizeof(Address)});
-            }
-        }
+    for (Header* header = ring.next; header != &ring;) {
+        Header* next = header->next;
+        std::free(header);
+        header = next;
     }
-    return reached;
+    ring.previous = ring.next = &ring;
+}
+
+Header* headerOf(void* block)
+{
+    return static_cast<Header*>(block) - 1;
 }
 
 } // namespace
 
-// Blocks start zeroed, so that what a block held before, or a buffer that mcpp has not filled yet, is never taken for
-// a pointer.
+// mcpp frees and reallocates only blocks of the run under way: it is given no pointer from anywhere else, and none
+// that an earlier run left in its variables, which are put back before it starts.
+
 extern "C" void* mcpp_malloc(size_t size)
 {
-    void* block = std::calloc(1, size);
-    if (block)
-        blocks()[addressOf(block)] = {block, size};
-    return block;
-}
-
-extern "C" void* mcpp_realloc(void* block, size_t size)
-{
-    auto& held = blocks();
-    const auto known = held.find(addressOf(block));
-    const size_t oldSize = known == held.end() ? size : known->second.size;
-    void* moved = std::realloc(block, size);
-    if (!moved && size > 0)
-        return moved; // the block is as it was
-    if (known != held.end())
-        held.erase(known);
-    if (moved) {
-        if (size > oldSize)
-            std::memset(static_cast<char*>(moved) + oldSize, 0, size - oldSize);
-        held[addressOf(moved)] = {moved, size};
-    }
-    return moved;
+    current->goOn();
+    auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
+    if (!header)
+        return nullptr;
+    header->size = size;
+    enter(current->live, header);
+    return header + 1;
 }
 
 extern "C" void mcpp_free(void* block)
 {
-    blocks().erase(addressOf(block));
-    std::free(block);
+    if (!block)
+        return;
+    Header* header = headerOf(block);
+    leave(header);
+    if (header->size > largestKept) {
+        std::free(header);
+        return;
+    }
+    enter(current->kept, header);
+    current->keptBytes += header->size + overhead;
+    if (current->keptBytes > mostKept)
+        current->stop();
+}
+
+extern "C" void* mcpp_realloc(void* block, size_t size)
+{
+    if (!block)
+        return mcpp_malloc(size);
+    if (size == 0) {
+        mcpp_free(block);
+        return nullptr;
+    }
+    current->goOn();
+    Header* header = headerOf(block);
+    leave(header);
+    auto* moved = static_cast<Header*>(std::realloc(header, sizeof(Header) + size));
+    if (!moved) {
+        enter(current->live, header); // the block is as it was
+        return nullptr;
+    }
+    moved->size = size;
+    enter(current->live, moved);
+    return moved + 1;
 }
 
 namespace rsl {
 
-void freeUnreachableMemory()
+PreprocessorMemory::PreprocessorMemory(void (*goOn)(), void (*stop)())
 {
-    const std::unordered_set<Address> reached = reachableBlocks(variablesOfMcpp());
-    auto& held = blocks();
-    for (auto found = held.begin(); found != held.end();) {
-        if (reached.contains(found->first)) {
-            ++found;
-            continue;
-        }
-        std::free(found->second.block);
-        found = held.erase(found);
-    }
+    // The first run of the process finds them as they were built.
+    if (anyRunBefore)
+        putVariablesBack();
+    else
+        variablesAsBuilt();
+    anyRunBefore = true;
+    m_blocks.live.previous = m_blocks.live.next = &m_blocks.live;
+    m_blocks.kept.previous = m_blocks.kept.next = &m_blocks.kept;
+    m_blocks.goOn = goOn;
+    m_blocks.stop = stop;
+    current = &m_blocks;
+}
+
+PreprocessorMemory::~PreprocessorMemory()
+{
+    current = nullptr;
+    freeAll(m_blocks.live);
+    freeAll(m_blocks.kept);
 }
 
 } // namespace rsl

@@ -172,9 +172,123 @@ TEST(ShaderFiles, APreprocessorErrorLeavesNoFileOpenAndNoMemoryHeld)
     EXPECT_LT(heapInUse(), heapBefore + 2'000'000) << heapInUse() - heapBefore;
 }
 
+TEST(ShaderFiles, APreprocessorRunHoldsNothingOnceItEnds)
+{
+    for (int i = 0; i < 200; ++i)
+        putFile(homeFile(QString("chain/%1.h").arg(i)), QString("#include \"%1.h\"\n").arg(i + 1).toLatin1());
+    putFile(homeFile("chain/200.h"), "#define K 1\n");
+    putFile(homeFile("deep.sl"), "#include \"chain/0.h\"\nsurface a(float k = K) {}\n");
+    putFile(homeFile("self.sl"), "#include \"self.sl\"\n");
+    putFile(homeFile("macros.sl"),
+            "#define F(x, y) x + y\n#define G(x) F(x, x)\n" +
+                QByteArray("float v = G(G(1));\n#undef F\n#define F(x, y) x * y\n").repeated(50));
+    putFile(homeFile("long.sl"), QByteArray("float x;\n").repeated(2000));
+    // Defines and undefines 80 MB of macros, each of which mcpp reads no more once it is undefined.
+    putFile(homeFile("undefined.h"), ("#define A " + QByteArray(1000, 'a') + "\n#undef A\n").repeated(100));
+    putFile(homeFile("undefined.sl"), QByteArray("#include \"undefined.h\"\n").repeated(800));
+    const auto path = [](const char* name) { return QFile::encodeName(homeFile(name)); };
+    struct Case {
+        const char* name;
+        QByteArrayList arguments;
+        qsizetype limit = 1 << 20;
+        bool finished = true;
+    };
+    const Case cases[] = {
+        {"nested includes", {path("deep.sl")}},
+        {"too deeply nested", {path("self.sl")}},
+        {"macros redefined", {path("macros.sl")}},
+        {"a missing file", {path("none.sl")}},
+        {"a refused option", {"-D1x", path("deep.sl")}},
+        {"stopped at the limit of what it writes", {path("long.sl")}, 1000, false},
+        {"stopped at the limit of what it keeps", {"-W0", path("undefined.sl")}, 1 << 20, false},
+    };
+    const auto openFiles = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    // The allocator counts the small blocks that it keeps for reuse as in use, a few kilobytes.
+    constexpr size_t slack = 16 << 10;
+    const auto runOf = [](const Case& of) {
+        return rsl::runPreprocessor(of.arguments, std::chrono::milliseconds(10'000), of.limit);
+    };
+    // Every case once, then each in turn after every other: a run ends with the heap in use as it was before it, but
+    // for what the allocator keeps for reuse.
+    for (const Case& of : cases)
+        EXPECT_EQ(runOf(of).finished, of.finished) << of.name;
+    const qsizetype filesBefore = openFiles();
+    const size_t heapBefore = heapInUse();
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& of : cases) {
+            const size_t before = heapInUse();
+            EXPECT_EQ(runOf(of).finished, of.finished) << of.name;
+            EXPECT_LT(heapInUse(), before + slack) << of.name << ", in round " << round << ": " << heapInUse() - before;
+            EXPECT_EQ(openFiles(), filesBefore) << of.name;
+        }
+    }
+    EXPECT_LT(heapInUse(), heapBefore + slack) << heapInUse() - heapBefore;
+}
+
+TEST(ShaderFiles, APreprocessorRunIsAsInAFreshProcess)
+{
+    // What each run writes and says is what it writes and says as the first of its process, whatever came before.
+    putFile(homeFile("values.h"), "#define HALF 0.5\n");
+    putFile(homeFile("a.sl"),
+            "#include \"values.h\"\n#ifdef LIT\nlight\n#else\nsurface\n#endif\nlamp(float k = HALF) {}\n");
+    putFile(homeFile("self.sl"), "#include \"self.sl\"\n");
+    putFile(homeFile("file.sl"), "#include __FILE__\n");
+    putFile(homeFile("junk.sl"), "#include x __FILE__\n");
+    struct Case {
+        QStringList arguments;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {{homeFile("a.sl")}, ""},
+        {{"-DLIT", homeFile("a.sl")}, ""},
+        {{"-D1x", homeFile("a.sl")}, ":1: error: Not an identifier \"1x\"\n"},
+        {{homeFile("self.sl")}, ":1: error: More than 256 nesting of #include\n"},
+        {{homeFile("file.sl")}, ":1: error: More than 256 nesting of #include\n"},
+        {{homeFile("junk.sl")}, ":1: error: Not a header name \"x __FILE__\"\n"},
+    };
+    // A fresh process for each: rslc.
+    std::vector<std::string> fresh;
+    for (const Case& of : cases)
+        fresh.push_back(runTool("rslc", of.arguments).errors);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THAT(fresh[i], testing::EndsWith(cases[i].errors)) << i;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const QStringList& arguments = cases[i].arguments;
+            rsl::Diagnostics diagnostics;
+            rsl::PreprocessorOptions options;
+            if (arguments.size() > 1)
+                options.defines << arguments.first().mid(2);
+            (void)rsl::compileFile(arguments.last(), homeFile("a.rso"), diagnostics, options);
+            EXPECT_EQ(rsl::format(diagnostics), fresh[i]) << i << ", in round " << round;
+        }
+    }
+}
+
+TEST(ShaderFiles, APreprocessorRunEndsByItsTimeWhileItWritesNothing)
+{
+    // A tree of headers that only define: 30 levels would take a day.
+    constexpr int levels = 30;
+    for (int i = 0; i < levels; ++i)
+        putFile(homeFile(QString("tree/%1.h").arg(i)),
+                QString("#define X%1 1\n#include \"%2.h\"\n#include \"%2.h\"\n").arg(i).arg(i + 1).toLatin1());
+    putFile(homeFile(QString("tree/%1.h").arg(levels)), "#define LEAF 1\n");
+    putFile(homeFile("tree.sl"), "#include \"tree/0.h\"\n");
+    // And a single file that only defines and undefines, which opens nothing either.
+    putFile(homeFile("defines.sl"), QByteArray("#define A(x) x\n#undef A\n").repeated(400'000));
+    for (const char* name : {"tree.sl", "defines.sl"}) {
+        const rsl::PreprocessorRun run =
+            rsl::runPreprocessor({QFile::encodeName(homeFile(name))}, std::chrono::milliseconds(100), 1 << 20);
+        EXPECT_FALSE(run.finished) << name;
+    }
+}
+
 TEST(ShaderFiles, APreprocessorErrorThatNamesNoLineIsAnError)
 {
-    // mcpp's library does not come back from a refused option after an earlier run, so this takes a process of its own.
+    // As rslc, which passes its options on, says it.
     putFile(homeFile("a.sl"), "surface a() {}\n");
     const Outcome refused = runTool("rslc", {"-D1x", homeFile("a.sl")});
     EXPECT_EQ(refused.exitCode, 1);
