@@ -1,8 +1,8 @@
 # Makes the copy of mcpp's library that the preprocessor links: one object whose variables lie in the two sections of
 # McppVariables.ld, whose calls that allocate, open files or compare go to the preprocessor's own functions, and whose
-# count of errors, named `errors` there, the preprocessor reads as `mcpp_errors`. The
-# build fails when the library calls anything else that is not known, since a call that allocates or opens behind the
-# preprocessor's back would outlive the run that made it.
+# count of errors, named `errors` there, the preprocessor reads as `mcpp_errors`. The build fails when the library calls
+# anything else that is not known, since a call that allocates or opens behind the preprocessor's back would outlive
+# the run that made it.
 # Takes ARCHIVE, OUTPUT, SCRIPT, WORK and the tools AR, LINKER, OBJCOPY, OBJDUMP and NM.
 cmake_minimum_required(VERSION 3.25)
 
