@@ -62,7 +62,10 @@ std::size_t conditionInputCount(const TShaderBlock& block)
         "((%1% == %2%) ? %3% : %4%)", "((%1% != %2%) ? %3% : %4%)", "((%1% > %2%) ? %3% : %4%)",
         "((%1% < %2%) ? %3% : %4%)",  "((%1% >= %2%) ? %3% : %4%)", "((%1% <= %2%) ? %3% : %4%)",
     };
-    const std::size_t count = block.evalCode == "?" ? 1 : selectTemplates.contains(block.evalCode) ? 2 : 0;
+    // Asked of every block of a chain, whose operators are mostly neither.
+    const QString& code = block.evalCode;
+    const bool isConditional = code.size() == 1 && code.front() == u'?';
+    const std::size_t count = isConditional ? 1 : code.startsWith(u'(') && selectTemplates.contains(code) ? 2 : 0;
     return std::min(count, block.inputs.size());
 }
 

@@ -1,6 +1,6 @@
 #include "common/TextRope.h"
 
-TextRope::TextRope(std::vector<TextRope> pieces)
+TextRope::TextRope(std::vector<TextRope> pieces, std::optional<TextNesting> nesting) : m_nesting(nesting)
 {
     for (const TextRope& piece : pieces)
         m_size += piece.m_size;
@@ -13,6 +13,26 @@ QString TextRope::toString() const
     QString text;
     appendTo(text);
     return text;
+}
+
+QStringView TextRope::firstText() const
+{
+    if (!m_text.isEmpty() || !m_pieces)
+        return m_text;
+    for (const TextRope& piece : *m_pieces)
+        if (!piece.isEmpty())
+            return piece.firstText();
+    return {};
+}
+
+QStringView TextRope::lastText() const
+{
+    if (!m_pieces)
+        return m_text;
+    for (auto piece = m_pieces->rbegin(); piece != m_pieces->rend(); ++piece)
+        if (!piece->isEmpty())
+            return piece->lastText();
+    return m_text;
 }
 
 void TextRope::appendTo(QString& text) const

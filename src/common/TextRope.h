@@ -3,7 +3,16 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+/// What one reading of a text found of its brackets and operators, kept with the text so that a text put together from
+/// it need not read it again. Who puts texts together decides what counts.
+struct TextNesting {
+    int depth = 1;          ///< The levels of the text's deepest place.
+    int looseOperators = 0; ///< The operators outside of every bracket, which join those around the text.
+    bool ofFloats = false;  ///< Whether it computes a float of numbers and floats alone.
+};
 
 /// A text that shares the texts it was put together from. The generator wraps each expression in the next one, which
 /// with plain strings would take time and memory quadratic in the length of a chain of blocks.
@@ -14,12 +23,20 @@ public:
     TextRope(QString text) : m_text(std::move(text)), m_size(m_text.size()) {}
     TextRope(const char* text) : m_text(text), m_size(m_text.size()) {}
     /// The pieces, one after the other.
-    explicit TextRope(std::vector<TextRope> pieces);
+    explicit TextRope(std::vector<TextRope> pieces, std::optional<TextNesting> nesting = {});
 
     bool isEmpty() const { return m_size == 0; }
     /// The length of the whole text.
     qsizetype size() const { return m_size; }
     QString toString() const;
+
+    /// The text of a rope that is one text, and null for one of pieces.
+    const QString* plainText() const { return m_pieces ? nullptr : &m_text; }
+    /// As given by who put the pieces together.
+    const std::optional<TextNesting>& nesting() const { return m_nesting; }
+    /// The first and the last of the plain texts that the rope holds, empty ones aside.
+    QStringView firstText() const;
+    QStringView lastText() const;
 
 private:
     void appendTo(QString& text) const;
@@ -27,4 +44,5 @@ private:
     QString m_text;
     std::shared_ptr<const std::vector<TextRope>> m_pieces;
     qsizetype m_size = 0;
+    std::optional<TextNesting> m_nesting;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/TextRope.h"
+
+#include <QVarLengthArray>
+
+class TShaderBlock;
+
+/// How deep the compiler's parser goes into what the generator writes. Each bracket counts as a level, and so does each
+/// operator within the part of a bracket between two commas or semicolons, which bounds the nesting of the parser and
+/// the height of the tree that it builds alike. A text that the generator puts together from measured pieces is
+/// measured from theirs, without reading them again.
+class NestingMeter {
+public:
+    /// A measured piece counts as a whole, at the place where it stands; another is read.
+    void read(const TextRope& piece);
+    void readText(QStringView text);
+    void add(const TextNesting& expression);
+
+    TextNesting result() const;
+
+private:
+    struct Level {
+        int deepest = 0;   ///< Of its finished parts.
+        int operators = 0; ///< Of its current part.
+        int inner = 0;     ///< The deepest bracket within its current part.
+        int mostOperators = 0;
+        int partDepth() const { return 1 + operators + inner; }
+        void endPart();
+    };
+    void open();
+    void close();
+
+    QVarLengthArray<Level, 16> m_levels{Level()};
+    bool m_ofFloats = true;
+};
+
+/// The nesting of a text that was measured, or that is read now.
+TextNesting nestingOf(const TextRope& text);
+
+/// A result that nests deeper is computed in a statement of its own; the compiler takes 1,000 levels.
+constexpr int deepestInPlace = 512;
+/// Nothing that nests deeper is written, which leaves some levels to the statement around it.
+constexpr int deepestWritten = 990;
+
+/// Throws a GenerationError that blames the block for a text that nests deeper than the compiler takes.
+void checkWrittenNesting(TShaderBlock& block, const TextNesting& nesting);
