@@ -65,7 +65,9 @@ std::size_t conditionInputCount(const TShaderBlock& block)
     // Asked of every block of a chain, whose operators are mostly neither.
     const QString& code = block.evalCode;
     const bool isConditional = code.size() == 1 && code.front() == u'?';
-    const std::size_t count = isConditional ? 1 : code.startsWith(u'(') && selectTemplates.contains(code) ? 2 : 0;
+    const std::size_t count = isConditional                                                               ? 1
+                              : !code.isEmpty() && code.front() == u'(' && selectTemplates.contains(code) ? 2
+                                                                                                          : 0;
     return std::min(count, block.inputs.size());
 }
 

@@ -155,25 +155,31 @@ bool startsWithNumber(QStringView text)
 }
 
 /// The operands of a binary operator, between its operator, which stands apart from a number where a dot of its own
-/// would join the number.
-void appendOperands(TShaderBlock& block, QString& code, ArgumentList& text)
+/// would join the number. The meter learns of each operand, and of each operator between them.
+void appendOperands(TShaderBlock& block, QString& code, ArgumentList& text, NestingMeter& meter)
 {
     const QString& separator = block.evalCode;
-    const bool mayJoinANumber = separator.startsWith(u'.') || separator.endsWith(u'.');
+    const bool mayJoinANumber = !separator.isEmpty() && (separator.front() == u'.' || separator.back() == u'.');
+    const TextNesting operators = operatorNesting(separator);
     text.reserve(2 * block.inputs.size() + 2);
     for (int i = 0; i < inputCount(block); ++i) {
-        const std::size_t operand = text.size() + 1;
+        const std::size_t first = text.size();
         if (!block.appendArgument(code, i, text, separator, false))
             break;
-        if (!mayJoinANumber || i == 0 || text.size() != operand + 1)
+        for (std::size_t piece = first; piece < text.size(); ++piece)
+            if (i > 0 && piece == first && text.size() == first + 2)
+                meter.add(operators);
+            else
+                meter.read(text[piece]);
+        if (!mayJoinANumber || i == 0 || text.size() != first + 2)
             continue;
         QString spaced = separator;
-        if (spaced.startsWith(u'.') && endsInNumber(text[operand - 2].lastText()))
+        if (spaced.startsWith(u'.') && endsInNumber(text[first - 1].lastText()))
             spaced.prepend(u' ');
-        if (spaced.endsWith(u'.') && startsWithNumber(text[operand].firstText()))
+        if (spaced.endsWith(u'.') && startsWithNumber(text[first + 1].firstText()))
             spaced.append(u' ');
         if (spaced.size() != separator.size())
-            text[operand - 1] = spaced;
+            text[first] = spaced;
     }
 }
 
@@ -191,10 +197,16 @@ void emitOperator(TShaderBlock& block, QString& code)
 {
     ArgumentList text;
     if (block.blockClass == TBlockClass::Binop) {
+        NestingMeter meter;
+        meter.open();
         text.emplace_back(QStringLiteral("("));
-        appendOperands(block, code, text);
+        appendOperands(block, code, text, meter);
         text.emplace_back(QStringLiteral(")"));
-    } else if (block.evalCode == "?") {
+        meter.close();
+        recordResult(block, TextRope(std::move(text), meter.result()), code);
+        return;
+    }
+    if (block.evalCode == "?") {
         appendConditional(block, code, text);
     } else {
         text.emplace_back(block.evalCode);

@@ -60,29 +60,29 @@ bool isTypeName(QStringView word)
     return false;
 }
 
-qsizetype endOfNumber(QStringView text, qsizetype i)
+const QChar* endOfNumber(const QChar* p, const QChar* end)
 {
-    while (i < text.size() && (isDigit(text[i]) || text[i] == u'.'))
-        ++i;
-    if (i + 1 < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype exponent = i + 1;
-        if (text[exponent] == u'+' || text[exponent] == u'-')
+    while (p != end && (isDigit(*p) || *p == u'.'))
+        ++p;
+    if (p != end && (*p == u'e' || *p == u'E')) {
+        const QChar* exponent = p + 1;
+        if (exponent != end && (*exponent == u'+' || *exponent == u'-'))
             ++exponent;
-        if (exponent < text.size() && isDigit(text[exponent])) {
-            i = exponent;
-            while (i < text.size() && isDigit(text[i]))
-                ++i;
+        if (exponent != end && isDigit(*exponent)) {
+            p = exponent;
+            while (p != end && isDigit(*p))
+                ++p;
         }
     }
-    return i;
+    return p;
 }
 
-qsizetype endOfString(QStringView text, qsizetype i)
+const QChar* endOfString(const QChar* p, const QChar* end)
 {
-    for (++i; i < text.size() && text[i] != u'"'; ++i)
-        if (text[i] == u'\\')
-            ++i;
-    return std::min(i + 1, text.size());
+    for (++p; p != end && *p != u'"'; ++p)
+        if (*p == u'\\' && p + 1 != end)
+            ++p;
+    return p == end ? end : p + 1;
 }
 
 } // namespace
@@ -97,25 +97,25 @@ void NestingMeter::Level::endPart()
 
 void NestingMeter::open()
 {
-    m_levels.append(Level());
+    m_outer.append(m_current);
+    m_current = Level();
 }
 
 void NestingMeter::close()
 {
-    if (m_levels.size() == 1)
+    if (m_outer.isEmpty())
         return; // A bracket that closes what it never opened is the compiler's to refuse.
-    Level& closed = m_levels.last();
-    closed.endPart();
-    const int depth = closed.deepest;
-    m_levels.removeLast();
-    m_levels.last().inner = std::max(m_levels.last().inner, depth);
+    m_current.endPart();
+    const int depth = m_current.deepest;
+    m_current = m_outer.last();
+    m_outer.removeLast();
+    m_current.inner = std::max(m_current.inner, depth);
 }
 
 void NestingMeter::add(const TextNesting& expression)
 {
-    Level& level = m_levels.last();
-    level.operators += expression.looseOperators;
-    level.inner = std::max(level.inner, expression.depth - 1 - expression.looseOperators);
+    m_current.operators += expression.looseOperators;
+    m_current.inner = std::max(m_current.inner, expression.depth - 1 - expression.looseOperators);
     m_ofFloats = m_ofFloats && expression.ofFloats;
 }
 
@@ -131,51 +131,53 @@ void NestingMeter::read(const TextRope& piece)
 
 void NestingMeter::readText(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        switch (classOf(text[i])) {
+    const QChar* p = text.begin();
+    const QChar* const end = text.end();
+    while (p != end) {
+        switch (classOf(*p)) {
         case Character::Space:
-            ++i;
+            ++p;
             break;
         case Character::Dot:
-            if (i + 1 == text.size() || !isDigit(text[i + 1])) {
-                ++m_levels.last().operators;
-                ++i;
+            if (p + 1 == end || !isDigit(p[1])) {
+                ++m_current.operators;
+                ++p;
                 break;
             }
             [[fallthrough]];
         case Character::Digit:
-            i = endOfNumber(text, i);
+            p = endOfNumber(p, end);
             break;
         case Character::Name: {
-            const qsizetype start = i;
-            while (i < text.size() && isInName(text[i]))
-                ++i;
-            m_levels.last().operators += isTypeName(text.mid(start, i - start)) ? 1 : 0;
+            const QChar* const start = p;
+            while (p != end && isInName(*p))
+                ++p;
+            m_current.operators += isTypeName(QStringView(start, p)) ? 1 : 0;
             m_ofFloats = false;
             break;
         }
         case Character::Quote:
-            i = endOfString(text, i);
+            p = endOfString(p, end);
             m_ofFloats = false;
             break;
         case Character::Open:
             open();
-            ++i;
+            ++p;
             break;
         case Character::Close:
             close();
-            ++i;
+            ++p;
             break;
         case Character::Separator:
-            m_levels.last().endPart();
-            ++i;
+            m_current.endPart();
+            ++p;
             break;
         case Character::Comparison:
             m_ofFloats = false;
             [[fallthrough]];
         case Character::Operator:
-            ++m_levels.last().operators;
-            ++i;
+            ++m_current.operators;
+            ++p;
             break;
         }
     }
@@ -184,16 +186,27 @@ void NestingMeter::readText(QStringView text)
 TextNesting NestingMeter::result() const
 {
     // What stays open counts as closed at the end.
-    int inner = 0;
-    for (qsizetype i = m_levels.size() - 1; i >= 0; --i) {
-        Level level = m_levels[i];
-        level.inner = std::max(level.inner, inner);
+    Level level = m_current;
+    for (qsizetype i = m_outer.size() - 1; i >= 0; --i) {
         level.endPart();
-        inner = level.deepest;
-        if (i == 0)
-            return {level.deepest, level.mostOperators, m_ofFloats};
+        const int depth = level.deepest;
+        level = m_outer[i];
+        level.inner = std::max(level.inner, depth);
     }
-    return {};
+    level.endPart();
+    return {level.deepest, level.mostOperators, m_ofFloats};
+}
+
+TextNesting operatorNesting(QStringView text)
+{
+    TextNesting nesting{.ofFloats = true};
+    for (const QChar c : text) {
+        const Character character = classOf(c);
+        nesting.looseOperators += character == Character::Space ? 0 : 1;
+        nesting.ofFloats = nesting.ofFloats && character != Character::Comparison && character != Character::Name;
+    }
+    nesting.depth = 1 + nesting.looseOperators;
+    return nesting;
 }
 
 TextNesting nestingOf(const TextRope& text)

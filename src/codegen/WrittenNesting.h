@@ -16,6 +16,9 @@ public:
     void read(const TextRope& piece);
     void readText(QStringView text);
     void add(const TextNesting& expression);
+    /// A bracket, which the text written between the two calls stands in.
+    void open();
+    void close();
 
     TextNesting result() const;
 
@@ -28,12 +31,13 @@ private:
         int partDepth() const { return 1 + operators + inner; }
         void endPart();
     };
-    void open();
-    void close();
-
-    QVarLengthArray<Level, 16> m_levels{Level()};
+    Level m_current; ///< The innermost of the open brackets, or the text outside of them.
+    QVarLengthArray<Level, 8> m_outer;
     bool m_ofFloats = true;
 };
+
+/// The nesting of an operator's text, which stands between operands.
+TextNesting operatorNesting(QStringView text);
 
 /// The nesting of a text that was measured, or that is read now.
 TextNesting nestingOf(const TextRope& text);
