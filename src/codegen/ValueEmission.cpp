@@ -81,11 +81,14 @@ QString storeResult(TShaderOutput& result, TDataType type, const QString& value,
 constexpr qsizetype longestInPlace = 4096;
 
 /// The type that a result too large to be written in place is declared with, if any: an operator on floats alone
-/// computes a float.
+/// computes a float, which needs no walk up the blocks before it.
 TDataType typeToSplitOff(const TShaderOutput& result, const TextNesting& nesting)
 {
+    const bool ofFloats = nesting.ofFloats && isOperator(*result.owner);
+    if (ofFloats && result.type == TDataType::Variant)
+        return TDataType::Float;
     const TDataType type = result.resolveType();
-    return !isConcrete(type) && nesting.ofFloats && isOperator(*result.owner) ? TDataType::Float : type;
+    return !isConcrete(type) && ofFloats ? TDataType::Float : type;
 }
 
 /// A result that is used once is written in place; one that is used more often, that must be computed before its
@@ -155,23 +158,23 @@ bool startsWithNumber(QStringView text)
 }
 
 /// The operands of a binary operator, between its operator, which stands apart from a number where a dot of its own
-/// would join the number. The meter learns of each operand, and of each operator between them.
-void appendOperands(TShaderBlock& block, QString& code, ArgumentList& text, NestingMeter& meter)
+/// would join the number. Returns the nesting of what they make between brackets.
+TextNesting appendOperands(TShaderBlock& block, QString& code, ArgumentList& text)
 {
     const QString& separator = block.evalCode;
     const bool mayJoinANumber = !separator.isEmpty() && (separator.front() == u'.' || separator.back() == u'.');
     const TextNesting operators = operatorNesting(separator);
-    text.reserve(2 * block.inputs.size() + 2);
+    BracketNesting brackets;
     for (int i = 0; i < inputCount(block); ++i) {
         const std::size_t first = text.size();
         if (!block.appendArgument(code, i, text, separator, false))
             break;
-        for (std::size_t piece = first; piece < text.size(); ++piece)
-            if (i > 0 && piece == first && text.size() == first + 2)
-                meter.add(operators);
-            else
-                meter.read(text[piece]);
-        if (!mayJoinANumber || i == 0 || text.size() != first + 2)
+        const bool isSeparated = i > 0 && text.size() == first + 2;
+        if (isSeparated)
+            brackets.add(operators);
+        for (std::size_t piece = isSeparated ? first + 1 : first; piece < text.size(); ++piece)
+            brackets.add(nestingOf(text[piece]));
+        if (!mayJoinANumber || !isSeparated)
             continue;
         QString spaced = separator;
         if (spaced.startsWith(u'.') && endsInNumber(text[first - 1].lastText()))
@@ -181,6 +184,7 @@ void appendOperands(TShaderBlock& block, QString& code, ArgumentList& text, Nest
         if (spaced.size() != separator.size())
             text[first] = spaced;
     }
+    return brackets.result();
 }
 
 TextRope measured(ArgumentList pieces)
@@ -197,13 +201,11 @@ void emitOperator(TShaderBlock& block, QString& code)
 {
     ArgumentList text;
     if (block.blockClass == TBlockClass::Binop) {
-        NestingMeter meter;
-        meter.open();
+        text.reserve(2 * block.inputs.size() + 2);
         text.emplace_back(QStringLiteral("("));
-        appendOperands(block, code, text, meter);
+        const TextNesting nesting = appendOperands(block, code, text);
         text.emplace_back(QStringLiteral(")"));
-        meter.close();
-        recordResult(block, TextRope(std::move(text), meter.result()), code);
+        recordResult(block, TextRope(std::move(text), nesting), code);
         return;
     }
     if (block.evalCode == "?") {
@@ -226,9 +228,12 @@ void emitCall(TShaderBlock& block, QString& code)
         if (!isEmptySlot && !appendOutputArgument(*block.outputs[i], code, arguments))
             break;
     }
-    ArgumentList call{block.evalCode, "("};
+    ArgumentList call;
+    call.reserve(arguments.size() + 3);
+    call.emplace_back(block.evalCode);
+    call.emplace_back(QStringLiteral("("));
     call.insert(call.end(), std::make_move_iterator(arguments.begin()), std::make_move_iterator(arguments.end()));
-    call.emplace_back(")");
+    call.emplace_back(QStringLiteral(")"));
     finishCall(block, measured(std::move(call)), code);
 }
 

@@ -123,8 +123,8 @@ void NestingMeter::read(const TextRope& piece)
 {
     if (const QString* text = piece.plainText())
         readText(*text);
-    else if (piece.nesting())
-        add(*piece.nesting());
+    else if (const std::optional<TextNesting> nesting = piece.nesting())
+        add(*nesting);
     else
         readText(piece.toString());
 }
@@ -199,20 +199,50 @@ TextNesting NestingMeter::result() const
 
 TextNesting operatorNesting(QStringView text)
 {
+    // Most are one sign between two blanks.
+    if (text.size() == 3 && text[0] == u' ' && text[2] == u' ' && text[1].unicode() < 128 &&
+        characters[text[1].unicode()] == Character::Operator)
+        return {2, 1, true};
     TextNesting nesting{.ofFloats = true};
     for (const QChar c : text) {
-        const Character character = classOf(c);
-        nesting.looseOperators += character == Character::Space ? 0 : 1;
-        nesting.ofFloats = nesting.ofFloats && character != Character::Comparison && character != Character::Name;
+        const char16_t code = c.unicode();
+        if (code == u' ')
+            continue;
+        ++nesting.looseOperators;
+        if (code >= 128 || characters[code] == Character::Comparison || characters[code] == Character::Name)
+            nesting.ofFloats = false;
     }
     nesting.depth = 1 + nesting.looseOperators;
     return nesting;
 }
 
-TextNesting nestingOf(const TextRope& text)
+/// A number or a name, as most texts of the inputs are.
+std::optional<TextNesting> nestingOfWord(QStringView text)
 {
-    if (text.nesting())
-        return *text.nesting();
+    bool hasName = false;
+    bool hasDot = false;
+    for (const char16_t *c = text.utf16(), *end = c + text.size(); c != end; ++c) {
+        const unsigned code = *c;
+        if (code - u'0' < 10u)
+            continue;
+        if (code == u'.')
+            hasDot = true;
+        else if ((code | 0x20u) - u'a' < 26u || code == u'_')
+            hasName = true;
+        else
+            return std::nullopt;
+    }
+    // A dot that is no decimal point is an operator.
+    if (hasDot && (hasName || (!isDigit(text.front()) && (text.size() == 1 || !isDigit(text[1])))))
+        return std::nullopt;
+    return TextNesting{1, 0, !hasName};
+}
+
+TextNesting readNesting(const TextRope& text)
+{
+    if (const QString* plain = text.plainText())
+        if (const std::optional<TextNesting> word = nestingOfWord(*plain))
+            return *word;
     NestingMeter meter;
     meter.read(text);
     return meter.result();

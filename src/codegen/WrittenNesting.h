@@ -36,11 +36,37 @@ private:
     bool m_ofFloats = true;
 };
 
+/// What the meter counts of a text between brackets that holds only measured expressions and operators.
+class BracketNesting {
+public:
+    void add(const TextNesting& expression)
+    {
+        m_operators += expression.looseOperators;
+        m_inner = std::max(m_inner, expression.depth - 1 - expression.looseOperators);
+        m_ofFloats = m_ofFloats && expression.ofFloats;
+    }
+    /// Of the brackets with what they hold.
+    TextNesting result() const { return {2 + m_operators + m_inner, 0, m_ofFloats}; }
+
+private:
+    int m_operators = 0;
+    int m_inner = 0;
+    bool m_ofFloats = true;
+};
+
 /// The nesting of an operator's text, which stands between operands.
 TextNesting operatorNesting(QStringView text);
 
+/// The nesting of a text that was not measured, read now.
+TextNesting readNesting(const TextRope& text);
+
 /// The nesting of a text that was measured, or that is read now.
-TextNesting nestingOf(const TextRope& text);
+inline TextNesting nestingOf(const TextRope& text)
+{
+    if (const std::optional<TextNesting> nesting = text.nesting())
+        return *nesting;
+    return readNesting(text);
+}
 
 /// A result that nests deeper is computed in a statement of its own; the compiler takes 1,000 levels.
 constexpr int deepestInPlace = 512;

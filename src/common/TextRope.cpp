@@ -1,6 +1,6 @@
 #include "common/TextRope.h"
 
-TextRope::TextRope(std::vector<TextRope> pieces, std::optional<TextNesting> nesting) : m_nesting(nesting)
+TextRope::TextRope(std::vector<TextRope> pieces)
 {
     for (const TextRope& piece : pieces)
         m_size += piece.m_size;
@@ -8,9 +8,18 @@ TextRope::TextRope(std::vector<TextRope> pieces, std::optional<TextNesting> nest
         m_pieces = std::make_shared<const std::vector<TextRope>>(std::move(pieces));
 }
 
+TextRope::TextRope(std::vector<TextRope> pieces, const TextNesting& nesting) : TextRope(std::move(pieces))
+{
+    const auto packed = [](int count) { return std::min(static_cast<quint32>(std::max(count, 0)), largestCount); };
+    // A depth of 0 would stand for none.
+    m_nesting = std::max(packed(nesting.depth), 1u) | packed(nesting.looseOperators) << countBits |
+                static_cast<quint32>(nesting.ofFloats) << 2 * countBits;
+}
+
 QString TextRope::toString() const
 {
     QString text;
+    text.reserve(m_size);
     appendTo(text);
     return text;
 }

@@ -23,7 +23,8 @@ public:
     TextRope(QString text) : m_text(std::move(text)), m_size(m_text.size()) {}
     TextRope(const char* text) : m_text(text), m_size(m_text.size()) {}
     /// The pieces, one after the other.
-    explicit TextRope(std::vector<TextRope> pieces, std::optional<TextNesting> nesting = {});
+    explicit TextRope(std::vector<TextRope> pieces);
+    TextRope(std::vector<TextRope> pieces, const TextNesting& nesting);
 
     bool isEmpty() const { return m_size == 0; }
     /// The length of the whole text.
@@ -33,16 +34,28 @@ public:
     /// The text of a rope that is one text, and null for one of pieces.
     const QString* plainText() const { return m_pieces ? nullptr : &m_text; }
     /// As given by who put the pieces together.
-    const std::optional<TextNesting>& nesting() const { return m_nesting; }
+    std::optional<TextNesting> nesting() const
+    {
+        if (m_nesting == 0)
+            return std::nullopt;
+        return TextNesting{static_cast<int>(m_nesting & largestCount),
+                           static_cast<int>(m_nesting >> countBits & largestCount),
+                           (m_nesting >> 2 * countBits & 1) != 0};
+    }
     /// The first and the last of the plain texts that the rope holds, empty ones aside.
     QStringView firstText() const;
     QStringView lastText() const;
 
 private:
+    static constexpr int countBits = 15;
+    static constexpr quint32 largestCount = (1u << countBits) - 1;
+
     void appendTo(QString& text) const;
 
     QString m_text;
     std::shared_ptr<const std::vector<TextRope>> m_pieces;
-    qsizetype m_size = 0;
-    std::optional<TextNesting> m_nesting;
+    int m_size = 0; ///< As a QString counts.
+    /// Packed, so that a rope takes no more room than before: the depth in the low bits (0 for none), the loose
+    /// operators in the next ones, and last whether it is of floats. Both counts stop at their largest value.
+    quint32 m_nesting = 0;
 };
