@@ -2,18 +2,24 @@
 
 TextRope::TextRope(std::vector<TextRope> pieces)
 {
-    for (const TextRope& piece : pieces)
-        m_size += piece.m_size;
-    if (m_size > 0)
-        m_pieces = std::make_shared<const std::vector<TextRope>>(std::move(pieces));
+    take(pieces);
 }
 
-TextRope::TextRope(std::vector<TextRope> pieces, const TextNesting& nesting) : TextRope(std::move(pieces))
+TextRope::TextRope(std::vector<TextRope> pieces, const TextNesting& nesting)
 {
+    take(pieces);
     const auto packed = [](int count) { return std::min(static_cast<quint32>(std::max(count, 0)), largestCount); };
     // A depth of 0 would stand for none.
     m_nesting = std::max(packed(nesting.depth), 1u) | packed(nesting.looseOperators) << countBits |
                 static_cast<quint32>(nesting.ofFloats) << 2 * countBits;
+}
+
+void TextRope::take(std::vector<TextRope>& pieces)
+{
+    for (const TextRope& piece : pieces)
+        m_size += piece.m_size;
+    if (m_size > 0)
+        m_pieces = std::make_shared<const std::vector<TextRope>>(std::move(pieces));
 }
 
 QString TextRope::toString() const

@@ -50,6 +50,7 @@ private:
     static constexpr int countBits = 15;
     static constexpr quint32 largestCount = (1u << countBits) - 1;
 
+    void take(std::vector<TextRope>& pieces);
     void appendTo(QString& text) const;
 
     QString m_text;
