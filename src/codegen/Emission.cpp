@@ -170,7 +170,8 @@ void checkNoLaterArgument(const TShaderInput& missing)
 void checkNoLaterArgument(const TShaderInput& missing, int index)
 {
     TShaderBlock& block = *missing.owner;
-    const auto later = std::ranges::find_if(block.inputs.begin() + index, block.inputs.end(), &TShaderInput::isSet);
+    const auto isSet = [](const std::unique_ptr<TShaderInput>& input) { return input->isSet(); };
+    const auto later = std::find_if(block.inputs.begin() + index, block.inputs.end(), isSet);
     if (later != block.inputs.end())
         throw GenerationError(
             block,

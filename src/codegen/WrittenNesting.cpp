@@ -216,7 +216,6 @@ TextNesting operatorNesting(QStringView text)
     return nesting;
 }
 
-/// A number or a name, as most texts of the inputs are.
 std::optional<TextNesting> nestingOfWord(QStringView text)
 {
     bool hasName = false;
@@ -240,9 +239,6 @@ std::optional<TextNesting> nestingOfWord(QStringView text)
 
 TextNesting readNesting(const TextRope& text)
 {
-    if (const QString* plain = text.plainText())
-        if (const std::optional<TextNesting> word = nestingOfWord(*plain))
-            return *word;
     NestingMeter meter;
     meter.read(text);
     return meter.result();

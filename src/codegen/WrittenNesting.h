@@ -57,6 +57,8 @@ private:
 /// The nesting of an operator's text, which stands between operands.
 TextNesting operatorNesting(QStringView text);
 
+/// The nesting of a number or a name, as most texts of the inputs are, and none for another text.
+std::optional<TextNesting> nestingOfWord(QStringView text);
 /// The nesting of a text that was not measured, read now.
 TextNesting readNesting(const TextRope& text);
 
@@ -65,6 +67,9 @@ inline TextNesting nestingOf(const TextRope& text)
 {
     if (const std::optional<TextNesting> nesting = text.nesting())
         return *nesting;
+    if (const QString* plain = text.plainText())
+        if (const std::optional<TextNesting> word = nestingOfWord(*plain))
+            return *word;
     return readNesting(text);
 }
 
