@@ -63,11 +63,6 @@ TPropertyClass propertyClassOf(TDataType type)
     return entryFor(dataTypes(), type).propertyClass;
 }
 
-bool isConcrete(TDataType type)
-{
-    return type != TDataType::Variable && type != TDataType::Variant;
-}
-
 QString propertyClassName(TPropertyClass propertyClass)
 {
     return entryFor(propertyClassNames, propertyClass);

@@ -59,7 +59,10 @@ QString defaultValueOf(TDataType type);
 /// The property class that a new port of the type gets.
 TPropertyClass propertyClassOf(TDataType type);
 /// Whether the type is settled, as opposed to depending on what the port is connected to.
-bool isConcrete(TDataType type);
+inline bool isConcrete(TDataType type)
+{
+    return type != TDataType::Variable && type != TDataType::Variant;
+}
 
 /// The name of the host's class, such as "KvFloatProperty"; "<None>" for a code that has none.
 QString propertyClassName(TPropertyClass propertyClass);

@@ -166,8 +166,7 @@ public:
 
     // The state of one generation run.
 
-    int useCount = 0;     ///< Above 1, the result goes into a temporary.
-    int inPlaceDepth = 0; ///< How many blocks deep its result nests where that is written in place.
+    int useCount = 0; ///< Above 1, the result goes into a temporary.
     std::vector<const TShaderOutput*> reachedThrough;
     std::unordered_map<const TShaderOutput*, TextRope> outputExpressions;
     std::vector<const TShaderOutput*> uniformOutputs; ///< Whose variables are declared uniform.

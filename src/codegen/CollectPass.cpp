@@ -158,7 +158,6 @@ void checkMandatoryOutputs(TShaderBlock& block)
 void TShaderBlock::resetGenState()
 {
     useCount = 0;
-    inPlaceDepth = 0;
     reachedThrough.clear();
     outputExpressions.clear();
     uniformOutputs.clear();

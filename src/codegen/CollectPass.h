@@ -10,6 +10,7 @@ struct CollectPass {
     CollectPass(const TBlockList& network, const TUserBlockList* library, bool onlyConnectedParameters)
         : network(network), library(library), onlyConnectedParameters(onlyConnectedParameters)
     {
+        walk.expectBlocks(network.size());
     }
 
     const TBlockList& network;

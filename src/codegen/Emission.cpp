@@ -54,7 +54,12 @@ std::size_t conditionInputCount(const TShaderBlock& block)
         "((%1% == %2%) ? %3% : %4%)", "((%1% != %2%) ? %3% : %4%)", "((%1% > %2%) ? %3% : %4%)",
         "((%1% < %2%) ? %3% : %4%)",  "((%1% >= %2%) ? %3% : %4%)", "((%1% <= %2%) ? %3% : %4%)",
     };
-    const std::size_t count = block.evalCode == "?" ? 1 : selectTemplates.contains(block.evalCode) ? 2 : 0;
+    // Asked of every block of a chain, whose operators are mostly neither.
+    const QString& code = block.evalCode;
+    const bool isConditional = code.size() == 1 && code.front() == u'?';
+    const std::size_t count = isConditional                                                               ? 1
+                              : !code.isEmpty() && code.front() == u'(' && selectTemplates.contains(code) ? 2
+                                                                                                          : 0;
     return std::min(count, block.inputs.size());
 }
 
@@ -62,9 +67,11 @@ std::size_t conditionInputCount(const TShaderBlock& block)
 TDataType typeFromInputs(const TShaderBlock& block)
 {
     const std::size_t firstValue = conditionInputCount(block);
+    const std::size_t count = block.inputs.size();
     TDataType type = TDataType::Variant;
-    for (std::size_t i = 0; i < block.inputs.size() && !isConcrete(type); ++i) {
-        const TShaderInput& input = *block.inputs[(firstValue + i) % block.inputs.size()];
+    for (std::size_t i = 0; i < count && !isConcrete(type); ++i) {
+        const std::size_t index = firstValue + i < count ? firstValue + i : firstValue + i - count;
+        const TShaderInput& input = *block.inputs[index];
         type = !isConcrete(input.type) && input.source ? input.source->resolveType() : input.type;
     }
     return type;
@@ -153,7 +160,7 @@ bool TShaderBlock::appendArgument(QString& code, int index, ArgumentList& argume
     std::optional<TextRope> value = argumentValue(input, code, useDefaults);
     if (!value) {
         if (!isNamed)
-            checkNoLaterArgument(input);
+            checkNoLaterArgument(input, index);
         return isNamed;
     }
     if (isNamed)
@@ -181,9 +188,14 @@ std::optional<TextRope> argumentValue(const TShaderInput& input, QString& code, 
 
 void checkNoLaterArgument(const TShaderInput& missing)
 {
+    checkNoLaterArgument(missing, missing.owner->indexOf(&missing));
+}
+
+void checkNoLaterArgument(const TShaderInput& missing, int index)
+{
     TShaderBlock& block = *missing.owner;
-    const auto later =
-        std::ranges::find_if(block.inputs.begin() + block.indexOf(&missing), block.inputs.end(), &TShaderInput::isSet);
+    const auto isSet = [](const std::unique_ptr<TShaderInput>& input) { return input->isSet(); };
+    const auto later = std::find_if(block.inputs.begin() + index, block.inputs.end(), isSet);
     if (later != block.inputs.end())
         throw GenerationError(
             block,

@@ -17,6 +17,8 @@ std::optional<TextRope> argumentValue(const TShaderInput& input, QString& code, 
 
 /// Throws when an optional input that has no value would end an argument list before an input that has one.
 void checkNoLaterArgument(const TShaderInput& missing);
+/// The same for the input at that index of its block.
+void checkNoLaterArgument(const TShaderInput& missing, int index);
 
 /// Declares an output as a variable for the call to write, and adds it to the arguments. Returns false, without doing
 /// so, when neither it nor any later output is needed.

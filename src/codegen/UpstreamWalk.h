@@ -39,6 +39,9 @@ public:
     /// The walk adds to `parameters`, which may hold ports already.
     explicit UpstreamWalk(ShaderParameterList& parameters);
 
+    /// Makes room for the visits of that many blocks at once, rather than again and again as the walk meets them.
+    void expectBlocks(std::size_t count) { m_visits.reserve(count); }
+
     /// Whether an unconnected input can stand for a shader parameter of its own.
     static bool isPromotable(const TShaderInput& input);
     /// Lists an input as a parameter with a generated name or, when the shader writes it, with its own.

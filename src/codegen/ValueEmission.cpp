@@ -5,6 +5,7 @@
 #include "codegen/GenerationError.h"
 #include "codegen/MacroCreationMode.h"
 #include "codegen/UniformValues.h"
+#include "codegen/WrittenNesting.h"
 
 namespace {
 
@@ -56,11 +57,10 @@ void appendConditional(TShaderBlock& block, QString& code, ArgumentList& text)
     text.emplace_back(")");
 }
 
-/// Stores a result in a variable, and returns that variable's name.
-QString storeResult(TShaderOutput& result, const QString& value, QString& code)
+/// Stores a result of the type in a variable, and returns that variable's name.
+QString storeResult(TShaderOutput& result, TDataType type, const QString& value, QString& code)
 {
     const bool ofOperator = isOperator(*result.owner);
-    const TDataType type = result.resolveType();
     if (!isConcrete(type))
         throw GenerationError(QString("Internal error in GenShaderCode %1").arg(ofOperator ? 1 : 2));
 
@@ -77,20 +77,18 @@ QString storeResult(TShaderOutput& result, const QString& value, QString& code)
     return result.variable;
 }
 
-/// Compilers take expressions nested only so deep: 1,000 levels in ours, of which a block adds up to three (an add of
-/// four inputs). The preprocessor takes lines of 64 kB at most, within which a block that reads several long
-/// expressions must stay too.
-constexpr int deepestInPlace = 256;
+/// The preprocessor takes lines of 64 kB at most, within which a block that reads several long expressions must stay.
 constexpr qsizetype longestInPlace = 4096;
 
-/// How deep the block's result nests where it is written in place.
-int depthInPlace(const TShaderBlock& block)
+/// The type that a result too large to be written in place is declared with, if any: an operator on floats alone
+/// computes a float, which needs no walk up the blocks before it.
+TDataType typeToSplitOff(const TShaderOutput& result, const TextNesting& nesting)
 {
-    int deepest = 0;
-    for (const auto& input : block.inputs)
-        if (input->source && input->source == input->source->owner->outputs.front().get())
-            deepest = std::max(deepest, input->source->owner->inPlaceDepth);
-    return deepest + 1;
+    const bool ofFloats = nesting.ofFloats && isOperator(*result.owner);
+    if (ofFloats && result.type == TDataType::Variant)
+        return TDataType::Float;
+    const TDataType type = result.resolveType();
+    return !isConcrete(type) && ofFloats ? TDataType::Float : type;
 }
 
 /// A result that is used once is written in place; one that is used more often, that must be computed before its
@@ -98,13 +96,21 @@ int depthInPlace(const TShaderBlock& block)
 void recordResult(TShaderBlock& block, const TextRope& value, QString& code, bool computeFirst = false)
 {
     TShaderOutput& result = *block.outputs.front();
-    block.inPlaceDepth = depthInPlace(block);
-    const bool isTooLarge = block.inPlaceDepth >= deepestInPlace || value.size() > longestInPlace;
-    // Of a value of constants alone there is no type to declare, nor much to compute.
-    const bool isStored = computeFirst || block.useCount > 1 || (isTooLarge && isConcrete(result.resolveType()));
-    if (isStored)
-        block.inPlaceDepth = 0;
-    recordExpression(result, isStored ? storeResult(result, value.toString(), code) : value);
+    const TextNesting nesting = nestingOf(value);
+    checkWrittenNesting(block, nesting);
+    if (computeFirst || block.useCount > 1) {
+        recordExpression(result, storeResult(result, result.resolveType(), value.toString(), code));
+        return;
+    }
+    if (nesting.depth > deepestInPlace || value.size() > longestInPlace) {
+        // What has no type to be declared with stays in place, as deep as the compiler takes it.
+        if (const TDataType type = typeToSplitOff(result, nesting); isConcrete(type)) {
+            const QString name = storeResult(result, type, value.toString(), code);
+            recordExpression(result, TextRope({name}, TextNesting{.ofFloats = type == TDataType::Float}));
+            return;
+        }
+    }
+    recordExpression(result, value);
 }
 
 bool isResultUsed(const TShaderBlock& block)
@@ -129,10 +135,64 @@ bool isOutputArgumentRead(const TShaderBlock& block)
 
 void finishCall(TShaderBlock& block, const TextRope& call, QString& code)
 {
-    if (isResultUsed(block))
+    if (isResultUsed(block)) {
         recordResult(block, call, code, isOutputArgumentRead(block));
-    else
-        code += call.toString() + ";\n";
+        return;
+    }
+    checkWrittenNesting(block, nestingOf(call));
+    code += call.toString() + ";\n";
+}
+
+/// A number next to the dot of an operator would take the dot for its decimal point.
+bool endsInNumber(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' || text[start - 1] == u'.'))
+        --start;
+    return start < text.size() && (text[start].isDigit() || text[start] == u'.');
+}
+
+bool startsWithNumber(QStringView text)
+{
+    return !text.isEmpty() && (text.front().isDigit() || text.front() == u'.');
+}
+
+/// The operands of a binary operator, between its operator, which stands apart from a number where a dot of its own
+/// would join the number. Returns the nesting of what they make between brackets.
+TextNesting appendOperands(TShaderBlock& block, QString& code, ArgumentList& text)
+{
+    const QString& separator = block.evalCode;
+    const bool mayJoinANumber = !separator.isEmpty() && (separator.front() == u'.' || separator.back() == u'.');
+    const TextNesting operators = operatorNesting(separator);
+    BracketNesting brackets;
+    for (int i = 0; i < inputCount(block); ++i) {
+        const std::size_t first = text.size();
+        if (!block.appendArgument(code, i, text, separator, false))
+            break;
+        const bool isSeparated = i > 0 && text.size() == first + 2;
+        if (isSeparated)
+            brackets.add(operators);
+        for (std::size_t piece = isSeparated ? first + 1 : first; piece < text.size(); ++piece)
+            brackets.add(nestingOf(text[piece]));
+        if (!mayJoinANumber || !isSeparated)
+            continue;
+        QString spaced = separator;
+        if (spaced.startsWith(u'.') && endsInNumber(text[first - 1].lastText()))
+            spaced.prepend(u' ');
+        if (spaced.endsWith(u'.') && startsWithNumber(text[first + 1].firstText()))
+            spaced.append(u' ');
+        if (spaced.size() != separator.size())
+            text[first] = spaced;
+    }
+    return brackets.result();
+}
+
+TextRope measured(ArgumentList pieces)
+{
+    NestingMeter meter;
+    for (const TextRope& piece : pieces)
+        meter.read(piece);
+    return TextRope(std::move(pieces), meter.result());
 }
 
 } // namespace
@@ -141,16 +201,20 @@ void emitOperator(TShaderBlock& block, QString& code)
 {
     ArgumentList text;
     if (block.blockClass == TBlockClass::Binop) {
+        text.reserve(2 * block.inputs.size() + 2);
         text.emplace_back(QStringLiteral("("));
-        appendArguments(block, code, text, block.evalCode);
+        const TextNesting nesting = appendOperands(block, code, text);
         text.emplace_back(QStringLiteral(")"));
-    } else if (block.evalCode == "?") {
+        recordResult(block, TextRope(std::move(text), nesting), code);
+        return;
+    }
+    if (block.evalCode == "?") {
         appendConditional(block, code, text);
     } else {
         text.emplace_back(block.evalCode);
         appendArguments(block, code, text, {});
     }
-    recordResult(block, TextRope(std::move(text)), code);
+    recordResult(block, measured(std::move(text)), code);
 }
 
 void emitCall(TShaderBlock& block, QString& code)
@@ -164,15 +228,25 @@ void emitCall(TShaderBlock& block, QString& code)
         if (!isEmptySlot && !appendOutputArgument(*block.outputs[i], code, arguments))
             break;
     }
-    finishCall(block, TextRope({block.evalCode, "(", TextRope(std::move(arguments)), ")"}), code);
+    ArgumentList call;
+    call.reserve(arguments.size() + 3);
+    call.emplace_back(block.evalCode);
+    call.emplace_back(QStringLiteral("("));
+    call.insert(call.end(), std::make_move_iterator(arguments.begin()), std::make_move_iterator(arguments.end()));
+    call.emplace_back(QStringLiteral(")"));
+    finishCall(block, measured(std::move(call)), code);
 }
 
 void emitMacro(TShaderBlock& block, QString& code)
 {
     // After a faulty template the user has been told, and the run goes on with the text as far as it was expanded.
     QString text;
+    const qsizetype bodyStart = code.size();
     expandMacro(macroArguments(block, code), text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
                 MacroCreationMode::isSet() ? MacroLocals::Marked : MacroLocals::Final);
+    NestingMeter body;
+    body.readText(QStringView(code).mid(bodyStart));
+    checkWrittenNesting(block, body.result());
 
     for (std::size_t i = 1; i < block.outputs.size(); ++i)
         recordExpression(*block.outputs[i], nameAfterVariable(*block.outputs[i]));

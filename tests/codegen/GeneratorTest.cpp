@@ -122,6 +122,12 @@ TEST_F(Generator, WritesOperatorsAndCallsInPlace)
         {texture, "color texture(name, s, t, \"lerp\", 1)"},
         {add(Id::Ambient), "ambient()"},
         {add(Id::Abs, {blocks.emplace<TRenderTimeBlock>()}), "abs()"},
+        // A number next to the dot would take it for its decimal point.
+        {add(Id::DotProduct, {"N", "I"}), "(N.I)"},
+        {add(Id::DotProduct, {"4", "N"}), "(4 .N)"},
+        {add(Id::DotProduct, {"N", "2"}), "(N. 2)"},
+        {add(Id::DotProduct, {"4.", ".5"}), "(4. . .5)"},
+        {add(Id::DotProduct, {add(Id::Multiply, {"N", "2"}), "N"}), "((N * 2).N)"},
     };
     for (const auto& [block, expression] : cases) {
         feed(root, {block});
@@ -281,7 +287,20 @@ TEST_F(Generator, HandlesLaddersAndLongChains)
     for (int i = 0; i < 300; ++i)
         constants = add(Id::Add, {constants, "0.001"});
     feed(root, {constants});
-    EXPECT_TRUE(body().startsWith("\tCi = " + QString(301, '(') + "1 + 2)")) << body().left(400);
+    EXPECT_TRUE(body().startsWith("\tfloat ___tV1 = " + QString(256, '(') + "1 + 2)")) << body().left(400);
+    // Names alone, of no type that a temporary could be declared with, nest only so deep; then a block is blamed.
+    constants = add(Id::Add, {"s", "0.001"});
+    TShaderBlock* tooDeep = nullptr;
+    for (int i = 1; i < 600; ++i) {
+        constants = add(Id::Add, {constants, "0.001"});
+        tooDeep = i == 494 ? constants : tooDeep;
+    }
+    feed(root, {constants});
+    expectError(tooDeep, "The code of Block \"add\" is nested too deeply for the compiler.");
+    // So does a block that nests deeper by itself than the compiler takes.
+    TShaderBlock* deep = addMacro(QString(1000, '(') + "%1%" + QString(1000, ')'), "", {"s"});
+    feed(root, {deep});
+    expectError(deep, "The code of Block \"macro\" is nested too deeply for the compiler.");
 
     addChain(UpstreamWalk::longestChain);
     EXPECT_THROW(source(), GenerationError);

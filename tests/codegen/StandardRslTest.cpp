@@ -2,6 +2,7 @@
 // that standard RSL needs, and then compiled by the renderer's own compiler.
 
 #include "blocks/TUserBlock.h"
+#include "codegen/GenerationError.h"
 #include "codegen/UpstreamWalk.h"
 #include "kvcore/KvApp.h"
 #include "support/Files.h"
@@ -249,6 +250,11 @@ const Case cases[] = {
          feed(n.root, {shadow, samples});
      },
      "\tuniform float ___tV10 = (k * 8);\n"},
+    {"a dot product of a number and of a number's neighbour",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Add, {n.add(Id::DotProduct, {"4", "N"}), n.add(Id::DotProduct, {"I", "2"})})});
+     },
+     "\tCi = ((4 .N) + (I. 2));\n"},
 };
 
 QString compilerMessages(const QString& source)
@@ -329,4 +335,41 @@ TEST(StandardRsl, TheLargestNetworksThatTheGeneratorTakesCompile)
 
     for (const Network* network : {&chain, &fullChain, &wide, &coverage})
         EXPECT_EQ(compilerMessages(network->source()), "");
+}
+
+/// The compiler's parser goes only so deep into what is written, whatever the number of blocks that wrote it.
+TEST(StandardRsl, WhatIsWrittenNestsNoDeeperThanTheCompilerTakes)
+{
+    struct Chain {
+        const char* what;
+        int length;
+        TShaderBlock* (*next)(Network&, TShaderBlock* last);
+    };
+    const Chain chains[] = {
+        {"adds on constants alone", 1000,
+         [](Network& n, TShaderBlock* last) {
+             return n.add(Id::Add, {last ? Feed(last) : "1", "0.001"});
+         }},
+        {"user macros that nest their argument four times", 250,
+         [](Network& n, TShaderBlock* last) { return addMacro(n, "((((%1%))))", {last ? Feed(last) : "s"}); }},
+        {"adds that take an inverted chain second", 600,
+         [](Network& n, TShaderBlock* last) {
+             return n.add(Id::Add, {"0.001", n.add(Id::Invert, {last ? last : n.add(Id::VarS)})});
+         }},
+    };
+    for (const auto& [what, length, next] : chains) {
+        SCOPED_TRACE(what);
+        Network network;
+        TShaderBlock* last = nullptr;
+        for (int i = 0; i < length; ++i)
+            last = next(network, last);
+        feed(network.root, {last});
+        QString source;
+        try {
+            source = network.source();
+        } catch (const GenerationError& error) {
+            ADD_FAILURE() << error.text;
+        }
+        EXPECT_EQ(compilerMessages(source), "") << source.left(2000);
+    }
 }
