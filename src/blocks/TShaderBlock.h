@@ -171,6 +171,7 @@ public:
     std::unordered_map<const TShaderOutput*, TextRope> outputExpressions;
     std::vector<const TShaderOutput*> uniformOutputs; ///< Whose variables are declared uniform.
     std::optional<TDataType> resolvedType;            ///< Of its variant outputs, once that has been asked for.
+    std::optional<TDataType> typeReadDownstream;      ///< What its variant result is read as, once asked for.
     QString errorText;                                ///< Of the last generation error that this block caused.
 
 protected:

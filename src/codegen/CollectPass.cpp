@@ -162,6 +162,7 @@ void TShaderBlock::resetGenState()
     outputExpressions.clear();
     uniformOutputs.clear();
     resolvedType.reset();
+    typeReadDownstream.reset();
     for (const auto& input : inputs)
         input->codeName.clear();
     for (const auto& output : outputs)

@@ -21,13 +21,29 @@ void appendHeaderInputs(TShaderBlock& block, int count, QString& code, ArgumentL
             break;
 }
 
+const QString& keyOf(const TShaderInOutBase& port)
+{
+    return port.variable.isEmpty() ? port.name : port.variable;
+}
+
+/// The input of the body that gives an output its value, if any.
+const TShaderInput* inputAssigning(const TShaderOutput& output)
+{
+    const TShaderBlock& block = *output.owner;
+    for (std::size_t i = headerInputCount(block); i < block.inputs.size(); ++i)
+        if (block.inputs[i]->has(TPortFlag::Output) && keyOf(*block.inputs[i]) == keyOf(output))
+            return block.inputs[i].get();
+    return nullptr;
+}
+
 /// Names an output that the body assigns, and declares it unless it is one of a light's globals.
 void declareBodyOutput(TShaderOutput& output, QString& code)
 {
     if (output.codeName.isEmpty() && (output.name == "Cl" || output.name == "Ol"))
         output.codeName = output.name;
     else
-        code += declarationOf(output, output.type, nameAsTemporary(output), output.defaultValue);
+        code += declarationOf(output, bodyOutputType(output, inputAssigning(output)), nameAsTemporary(output),
+                              output.defaultValue);
     recordExpression(output, output.codeName);
 }
 
@@ -40,11 +56,6 @@ void prepareOutputs(TShaderBlock& block, QString& code, ArgumentList& arguments)
         else if (!isEmptySlot)
             appendOutputArgument(*output, code, arguments);
     }
-}
-
-const QString& keyOf(const TShaderInOutBase& port)
-{
-    return port.variable.isEmpty() ? port.name : port.variable;
 }
 
 const TShaderOutput& outputAssignedFrom(const TShaderInput& input)

@@ -63,6 +63,14 @@ std::size_t conditionInputCount(const TShaderBlock& block)
     return std::min(count, block.inputs.size());
 }
 
+/// Whether a call or a construct writes the output, whose type then owes nothing to the block's inputs.
+bool writtenByStatement(const TShaderOutput& output)
+{
+    const TShaderBlock& block = *output.owner;
+    return block.blockClass == TBlockClass::Block || block.blockClass == TBlockClass::Procedure ||
+           (block.blockClass == TBlockClass::Function && block.indexOf(&output) > 0);
+}
+
 /// The first concrete type among the value inputs or, failing that, among the conditions.
 TDataType typeFromInputs(const TShaderBlock& block)
 {
@@ -77,8 +85,62 @@ TDataType typeFromInputs(const TShaderBlock& block)
     return type;
 }
 
-/// The type of a value that an input reads, where the input tells it: its own, or that of the other values of a block
-/// whose result is of the type of its values.
+/// Whether a type tells what a value is, as opposed to depending on what its port is connected to.
+bool tells(TDataType type)
+{
+    return isConcrete(type) && type != TDataType::None;
+}
+
+bool isSpatial(TDataType type)
+{
+    return type == TDataType::Point || type == TDataType::Vector || type == TDataType::Normal;
+}
+
+/// Whether RSL takes a value of one type where the other is read: a float is made into any other type of numbers, and
+/// points, vectors and normals into one another.
+bool takesValueOf(TDataType reader, TDataType value)
+{
+    if (rslTypeName(reader) == rslTypeName(value) || (isSpatial(reader) && isSpatial(value)))
+        return true;
+    return value == TDataType::Float && rslTypeName(reader) != "string";
+}
+
+TDataType typeReadBy(const TShaderInput& input);
+
+/// Of the types that the inputs which an output feeds read it as, the first that each of them takes; failing that a
+/// float, which each takes unless one reads a text. Variant where none of them tells a type.
+TDataType typeReadByTargets(const TShaderOutput& output)
+{
+    std::vector<TDataType> told;
+    for (const TShaderInput* target : output.targets)
+        if (const TDataType type = typeReadBy(*target); tells(type))
+            told.push_back(type);
+    if (told.empty())
+        return TDataType::Variant;
+    const auto isTakenByAll = [&](TDataType value) {
+        return std::ranges::all_of(told, [&](TDataType reader) { return takesValueOf(reader, value); });
+    };
+    if (const auto first = std::ranges::find_if(told, isTakenByAll); first != told.end())
+        return *first;
+    return isTakenByAll(TDataType::Float) ? TDataType::Float : told.front();
+}
+
+/// The type of a variant result: that of the values it is computed from or, where they tell none, the type that what
+/// it feeds reads it as.
+TDataType typeOfResult(const TShaderOutput& result)
+{
+    if (const TDataType type = result.resolveType(); isConcrete(type))
+        return type;
+    TShaderBlock& block = *result.owner;
+    if (!block.typeReadDownstream) {
+        block.typeReadDownstream = TDataType::Variant; // What a cycle finds.
+        block.typeReadDownstream = typeReadByTargets(result);
+    }
+    return *block.typeReadDownstream;
+}
+
+/// The type of a value that an input reads, where the network tells it: the input's own, or that of the result of a
+/// block whose result is of the type of its values.
 TDataType typeReadBy(const TShaderInput& input)
 {
     if (input.type != TDataType::Variant)
@@ -87,26 +149,29 @@ TDataType typeReadBy(const TShaderInput& input)
     const bool isValue = block.indexOf(&input) >= static_cast<int>(conditionInputCount(block));
     if (!isValue || block.outputs.empty() || block.outputs.front()->type != TDataType::Variant)
         return TDataType::Variant;
-    return block.outputs.front()->resolveType();
+    return typeOfResult(*block.outputs.front());
 }
 
-/// An output that a call may give any type takes that of the first input it feeds that tells one. One that feeds
-/// nothing only holds a place.
+GenerationError typeCannotBeTold(const TShaderOutput& output, const QString& why, const QString& mend)
+{
+    TShaderBlock& block = *output.owner;
+    return {block, QString("The type of Output \"%1\" of Block \"%2\" cannot be told: %3. Please %4.")
+                       .arg(output.label, block.caption, why, mend)};
+}
+
+/// An output that a call may give any type takes the type that the inputs it feeds read. One that feeds nothing only
+/// holds a place.
 TDataType declaredType(const TShaderOutput& output)
 {
-    if (output.type != TDataType::Variable)
+    if (isConcrete(output.type))
         return output.type;
     if (output.targets.empty())
         return TDataType::Float;
-    for (const TShaderInput* target : output.targets)
-        if (const TDataType type = typeReadBy(*target); isConcrete(type))
-            return type;
-    TShaderBlock& block = *output.owner;
-    throw GenerationError(block,
-                          QString("The type of Output \"%1\" of Block \"%2\" cannot be told: every input that it "
-                                  "feeds takes any type. Please connect it to an input of one type as well, or "
-                                  "connect a value of one type to another input of a block that it feeds.")
-                              .arg(output.label, block.caption));
+    if (const TDataType type = typeReadByTargets(output); isConcrete(type))
+        return type;
+    throw typeCannotBeTold(output, "every input that it feeds takes any type",
+                           "connect it to an input of one type as well, or connect a value of one type to another "
+                           "input of a block that it feeds");
 }
 
 } // namespace
@@ -115,11 +180,40 @@ TDataType TShaderOutput::resolveType() const
 {
     if (type != TDataType::Variant)
         return type;
+    if (writtenByStatement(*this))
+        return TDataType::Variant;
     if (!owner->resolvedType) {
         owner->resolvedType = TDataType::Variant; // What a cycle finds.
         owner->resolvedType = typeFromInputs(*owner);
     }
     return *owner->resolvedType;
+}
+
+TDataType storedType(const TShaderOutput& result)
+{
+    if (const TDataType type = typeOfResult(result); isConcrete(type))
+        return type;
+    throw typeCannotBeTold(result,
+                           "no value that the block is given tells one, and every input that it feeds takes any type",
+                           "connect a value of one type to one of its inputs, or connect it to an input of one type "
+                           "as well");
+}
+
+TDataType bodyOutputType(const TShaderOutput& output, const TShaderInput* value)
+{
+    if (isConcrete(output.type))
+        return output.type;
+    if (value && tells(value->type))
+        return value->type;
+    if (value && value->source && tells(value->source->resolveType()))
+        return value->source->resolveType();
+    if (output.targets.empty())
+        return TDataType::Float;
+    if (const TDataType type = typeReadByTargets(output); isConcrete(type))
+        return type;
+    throw typeCannotBeTold(output, "neither the value that the block gives it nor any input that it feeds tells one",
+                           "connect a value of one type to the input that gives it its value, or connect it to an "
+                           "input of one type as well");
 }
 
 TextRope TShaderBlock::getOutputExpression(QString& code, const TShaderOutput* output)

@@ -24,6 +24,13 @@ void checkNoLaterArgument(const TShaderInput& missing, int index);
 /// so, when neither it nor any later output is needed.
 bool appendOutputArgument(TShaderOutput& output, QString& code, ArgumentList& arguments);
 
+/// The type with which a result that is computed once is declared: its own, that of the values that it is computed
+/// from, or, where they tell none, the type that what it feeds reads it as. Throws, naming the block and the result,
+/// where nothing tells.
+TDataType storedType(const TShaderOutput& result);
+/// The same for an output that a construct's body assigns from the value of an input, where that tells a type.
+TDataType bodyOutputType(const TShaderOutput& output, const TShaderInput* value);
+
 /// The output's code name, which becomes its variable if it has none yet.
 const QString& nameAfterVariable(TShaderOutput& output);
 /// The output's code name, which becomes that of a new temporary if it has none yet.

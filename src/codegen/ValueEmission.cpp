@@ -99,7 +99,7 @@ void recordResult(TShaderBlock& block, const TextRope& value, QString& code, boo
     const TextNesting nesting = nestingOf(value);
     checkWrittenNesting(block, nesting);
     if (computeFirst || block.useCount > 1) {
-        recordExpression(result, storeResult(result, result.resolveType(), value.toString(), code));
+        recordExpression(result, storeResult(result, storedType(result), value.toString(), code));
         return;
     }
     if (nesting.depth > deepestInPlace || value.size() > longestInPlace) {

@@ -157,12 +157,54 @@ TEST_F(Generator, TypesATemporaryAfterTheValuesOfASelectNotItsCondition)
     EXPECT_TRUE(body().startsWith("\tcolor ___tV1 = ((s == 0) ? 1 : Cs);\n"));
     feed(select, {{}, {}, {}, "2"});
     EXPECT_TRUE(body().startsWith("\tfloat ___tV1 = "));
+    // Constants alone tell no type; what the result feeds does.
     feed(select, {"3"});
-    expectError(nullptr, "Internal error in GenShaderCode 2");
+    EXPECT_TRUE(body().startsWith("\tcolor ___tV1 = ((3 == 0) ? 1 : 2);\n")) << body();
 
     TShaderBlock* sum = add(Id::Add, {"1", "2"});
     feed(root, {sum, sum});
-    expectError(nullptr, "Internal error in GenShaderCode 1");
+    EXPECT_TRUE(body().startsWith("\tcolor ___tV1 = (1 + 2);\n")) << body();
+}
+
+TEST_F(Generator, RefusesAResultComputedOnceWhoseTypeNothingTells)
+{
+    const QString why = " cannot be told: no value that the block is given tells one, and every input that it feeds "
+                        "takes any type. Please connect a value of one type to one of its inputs, or connect it to an "
+                        "input of one type as well.";
+    // A function, an operator and a macro.
+    for (TShaderBlock* block : {add(Id::Dv, {"4"}), add(Id::Invert, {"4"}), add(Id::Equal, {"4", "0", "1", "2"})}) {
+        feed(root, {add(Id::XComp, {block}), add(Id::YComp, {block})});
+        SCOPED_TRACE(block->caption.toStdString());
+        expectError(block, "The type of Output \"Result\" of Block \"" + block->caption + '"' + why);
+    }
+}
+
+TEST_F(Generator, TypesWhatAConstructsBodyAssignsAsTheNetworkTells)
+{
+    TShaderBlock* illuminate = add(Id::Illuminate, {"from", {}, {}, "1"});
+    TShaderOutput* mask = illuminate->outputs[1].get();
+    mask->name = illuminate->inputs[4]->name = "mask";
+    mask->type = Type::Variable;
+    mask->defaultValue.clear();
+    feed(root, {illuminate});
+    EXPECT_TRUE(body().startsWith("\tcolor ___tV1;\nilluminate(from")) << body();
+
+    illuminate->inputs[4]->type = mask->type = Type::Variant;
+    feed(illuminate, {{}, {}, {}, {}, add(Id::VarS)});
+    EXPECT_TRUE(body().startsWith("\tfloat ___tV1;\nilluminate(from")) << body();
+
+    feed(illuminate, {{}, {}, {}, {}, "0"});
+    EXPECT_TRUE(body().startsWith("\tfloat ___tV1;\nilluminate(from")) << body();
+    TShaderBlock* tint = add(Id::Multiply, {mask, add(Id::VarCs)});
+    feed(root, {illuminate, tint});
+    EXPECT_TRUE(body().startsWith("\tcolor ___tV1;\nilluminate(from")) << body();
+
+    mask->disconnect(tint->inputs[0].get());
+    feed(root, {illuminate, add(Id::XComp, {mask})});
+    expectError(illuminate, "The type of Output \"Ol\" of Block \"illuminate\" cannot be told: neither the value "
+                            "that the block gives it nor any input that it feeds tells one. Please connect a value of "
+                            "one type to the input that gives it its value, or connect it to an input of one type as "
+                            "well.");
 }
 
 TEST_F(Generator, StoresAMacroResultThatAnotherMacroRepeats)

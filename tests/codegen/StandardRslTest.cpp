@@ -111,6 +111,31 @@ const Case cases[] = {
      },
      "\t)\n{\n\tfloat ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n"
      "\tfloat channels = ___tV1;\n\tOi = channels;\n}\n"},
+    {"an output argument read by an input of any type, whose block feeds a colour",
+     [](Network& n) {
+         TShaderBlock* info = n.add(Id::TextureInfo, {"\"map.tx\"", "\"channels\""});
+         feed(n.root, {n.add(Id::Multiply, {info->findOutput("output"), "2"})});
+     },
+     "\t)\n{\n\tcolor ___tV1;\ntextureinfo(\"map.tx\", \"channels\", ___tV1);\n\tCi = (___tV1 * 2);\n}\n"},
+    // A result of any type computed once from constants alone takes the type of what reads it.
+    {"a call's result of any type, read twice as a colour",
+     [](Network& n) {
+         TShaderBlock* derivative = n.add(Id::Dv, {"4"});
+         feed(n.root, {derivative, derivative});
+     },
+     "\t)\n{\n\tcolor ___tV1 = Dv(4);\n\tCi = ___tV1;\n\tOi = ___tV1;\n}\n"},
+    {"an operator's result of any type, read twice as a colour through another of any type",
+     [](Network& n) {
+         TShaderBlock* negated = n.add(Id::Invert, {"4"});
+         feed(n.root, {n.add(Id::Add, {negated, negated})});
+     },
+     "\t)\n{\n\tcolor ___tV1 = -4;\n\tCi = (___tV1 + ___tV1);\n}\n"},
+    {"an operator's result of any type, read as a colour and as a float",
+     [](Network& n) {
+         TShaderBlock* negated = n.add(Id::Invert, {"0.5"});
+         feed(n.root, {negated, {}, negated});
+     },
+     "\t)\n{\n\tuniform float ___tV1 = -0.5;\n\tCi = ___tV1;\n\talpha = ___tV1;\n}\n", TRootType::Imager},
     {"a call whose output argument nobody reads", [](Network& n) { feed(n.root, {addGetX(n, "0.5")}); },
      "\t)\n{\n\tfloat ___tV1;\n\tCi = getx(0.5, ___tV1);\n}\n"},
     {"a text that holds the separator of macro arguments",

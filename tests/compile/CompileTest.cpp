@@ -396,7 +396,8 @@ TEST_F(Compile, AVariableOfATypeThatNothingTellsIsNamedAndBlamed)
     Network network;
     TShaderBlock* info = network.add(BuiltinId::TextureInfo, {"\"map.tx\"", "\"channels\""});
     TShaderBlock* twice = network.add(BuiltinId::Multiply, {info->findOutput("output"), "2"});
-    feed(network.root, {network.add(BuiltinId::XComp, {info->findOutput("output")}), twice});
+    feed(network.root,
+         {network.add(BuiltinId::XComp, {info->findOutput("output")}), network.add(BuiltinId::YComp, {twice})});
 
     expectBox("Shader Creation Error",
               R"(The type of Output "output" of Block "textureinfo" cannot be told: every input that it feeds takes )"
@@ -406,6 +407,24 @@ TEST_F(Compile, AVariableOfATypeThatNothingTellsIsNamedAndBlamed)
     TShaderBlock* errorBlock = nullptr;
     EXPECT_FALSE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
     EXPECT_EQ(errorBlock, info);
+    EXPECT_EQ(source, "");
+}
+
+TEST_F(Compile, AResultOfATypeThatNothingTellsIsNamedAndBlamed)
+{
+    renderer->extension = "other";
+    Network network;
+    TShaderBlock* derivative = network.add(BuiltinId::Dv, {"4"});
+    feed(network.root, {network.add(BuiltinId::XComp, {derivative}), network.add(BuiltinId::YComp, {derivative})});
+
+    expectBox("Shader Creation Error",
+              R"(The type of Output "Result" of Block "Dv" cannot be told: no value that the block is given tells )"
+              R"(one, and every input that it feeds takes any type. Please connect a value of one type to one of its )"
+              R"(inputs, or connect it to an input of one type as well.)");
+    QString source;
+    TShaderBlock* errorBlock = nullptr;
+    EXPECT_FALSE(generateShaderSource(network.blocks, nullptr, source, errorBlock, TRootType::Surface));
+    EXPECT_EQ(errorBlock, derivative);
     EXPECT_EQ(source, "");
 }
 
