@@ -255,6 +255,17 @@ const Case cases[] = {
          feed(n.root, {n.add(Id::Add, {n.add(Id::DotProduct, {"4", "N"}), n.add(Id::DotProduct, {"I", "2"})})});
      },
      "\tCi = ((4 .N) + (I. 2));\n"},
+    // As they were always written.
+    {"a dot product of numbers that have their points",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Add, {n.add(Id::DotProduct, {"4.5", "N"}), n.add(Id::DotProduct, {"I", ".5"})})});
+     },
+     "\tCi = ((4.5.N) + (I..5));\n"},
+    {"a macro's dot product whose argument is a number",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Multiply, {n.add(Id::MacroLightAttenuation, {"0", "4", "4"}), n.add(Id::VarCs)})});
+     },
+     "(4 .(4-0))/length(4)"},
 };
 
 QString compilerMessages(const QString& source)
