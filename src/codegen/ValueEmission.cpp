@@ -103,7 +103,7 @@ void recordResult(TShaderBlock& block, const TextRope& value, QString& code, boo
         recordExpression(result, storeResult(result, result.resolveType(), value.toString(), code));
         return;
     }
-    if (nesting.depth > deepestInPlace || value.size() > longestInPlace) {
+    if (nesting.depth > deepestInPlace() || value.size() > longestInPlace) {
         // What has no type to be declared with stays in place, as deep as the compiler takes it.
         if (const TDataType type = typeToSplitOff(result, nesting); isConcrete(type)) {
             const QString name = storeResult(result, type, value.toString(), code);
@@ -227,11 +227,12 @@ void emitCall(TShaderBlock& block, QString& code)
 void emitMacro(TShaderBlock& block, QString& code)
 {
     // After a faulty template the user has been told, and the run goes on with the text as far as it was expanded.
+    const QStringList arguments = macroArguments(block, code);
     QString text;
     const qsizetype bodyStart = code.size();
-    expandMacro(macroArguments(block, code), text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
+    expandMacro(arguments, text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
                 MacroCreationMode::isSet() ? MacroLocals::Marked : MacroLocals::Final);
-    NestingMeter body;
+    NestingMeter body(NestingMeter::Reading::Statements);
     body.readText(QStringView(code).mid(bodyStart));
     checkWrittenNesting(block, body.result());
 
