@@ -3,6 +3,7 @@
 
 #include "FuzzHost.h"
 #include "blocks/MacroExpansion.h"
+#include "blocks/RslTokens.h"
 #include "blocks/UniqueNames.h"
 
 namespace {
@@ -22,7 +23,8 @@ struct Expansion {
     bool operator==(const Expansion&) const = default;
 };
 
-/// Between the signs, every second piece of a text is a marker.
+/// Between the signs, every second piece of a text is a marker. A dot that would join a number across two pieces is
+/// kept from it by a blank.
 template <class Replace>
 bool replacePieces(QString& text, QChar sign, Replace replace)
 {
@@ -30,7 +32,9 @@ bool replacePieces(QString& text, QChar sign, Replace replace)
     for (int i = 1; i < pieces.size(); i += 2)
         if (i + 1 == pieces.size() || !replace(pieces[i]))
             return false;
-    text = pieces.join(QString());
+    text.clear();
+    for (const QString& piece : pieces)
+        text += (dotJoinsANumber(text, piece) ? " " : "") + piece;
     return true;
 }
 

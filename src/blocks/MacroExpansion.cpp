@@ -1,5 +1,6 @@
 #include "blocks/MacroExpansion.h"
 
+#include "blocks/RslTokens.h"
 #include "blocks/UniqueNames.h"
 #include "common/MessageBoxes.h"
 
@@ -21,6 +22,14 @@ void showRangeError(int number)
 {
     showCritical("Range Error",
                  QString("Parameter ID \"%1\" is out of range. Please choose a lower value.").arg(number));
+}
+
+/// So that what a template puts beside an inserted text reads as it would alone.
+void appendApart(QString& text, QStringView piece)
+{
+    if (dotJoinsANumber(text, piece))
+        text += u' ';
+    text += piece;
 }
 
 bool succeeded(MarkerScan scan, QChar sign)
@@ -82,10 +91,12 @@ MarkerScan replaceMarkers(QString& text, QChar sign,
             scan = close < 0 ? MarkerScan::Unpaired : MarkerScan::Stopped;
             break;
         }
-        result.append(text.midRef(done, open - done)).append(*inserted);
+        appendApart(result, QStringView(text).mid(done, open - done));
+        appendApart(result, *inserted);
         done = close + 1;
     }
-    text = result.append(text.midRef(done));
+    appendApart(result, QStringView(text).mid(done));
+    text = result;
     return scan;
 }
 

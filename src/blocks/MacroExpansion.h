@@ -15,7 +15,8 @@ inline constexpr QChar localSign = u'\u00A7';
 enum class MarkerScan { Done, Unpaired, Stopped };
 
 /// Replaces each marker, signs included, by what `replacement` makes of the text between its signs; inserted text is
-/// not searched. Stops, with the text as far as it got, at a sign without partner or when there is no replacement.
+/// not searched, and it stands apart by a blank from the text beside it where a dot would join a number across them.
+/// Stops, with the text as far as it got, at a sign without partner or when there is no replacement.
 [[nodiscard]] MarkerScan replaceMarkers(QString& text, QChar sign,
                                         const std::function<std::optional<QString>(const QString&)>& replacement);
 

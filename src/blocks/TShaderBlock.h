@@ -3,6 +3,8 @@
 #include "blocks/Ports.h"
 #include "common/TextRope.h"
 
+#include <QVarLengthArray>
+
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -16,6 +18,25 @@ class QImage;
 class QPainter;
 class QPoint;
 struct CollectPass;
+
+/// The expression recorded for each output of a block in one generation run. A block has few outputs, which are
+/// looked up in turn, and their expressions are kept in the block.
+class OutputExpressions {
+public:
+    /// The output's expression, empty until one is recorded.
+    TextRope& operator[](const TShaderOutput* output)
+    {
+        for (auto& [owner, expression] : m_entries)
+            if (owner == output)
+                return expression;
+        m_entries.append({output, TextRope()});
+        return m_entries.last().second;
+    }
+    void clear() { m_entries.clear(); }
+
+private:
+    QVarLengthArray<std::pair<const TShaderOutput*, TextRope>, 2> m_entries;
+};
 
 /// How a block turns into RSL. The codes are stored in files.
 enum class TBlockClass : qint32 {
@@ -168,7 +189,7 @@ public:
 
     int useCount = 0; ///< Above 1, the result goes into a temporary.
     std::vector<const TShaderOutput*> reachedThrough;
-    std::unordered_map<const TShaderOutput*, TextRope> outputExpressions;
+    OutputExpressions outputExpressions;
     std::vector<const TShaderOutput*> uniformOutputs; ///< Whose variables are declared uniform.
     std::optional<TDataType> resolvedType;            ///< Of its variant outputs, once that has been asked for.
     std::optional<TDataType> typeReadDownstream;      ///< What its variant result is read as, once asked for.

@@ -2,6 +2,7 @@
 
 #include "codegen/Emission.h"
 #include "codegen/GenerationError.h"
+#include "codegen/WrittenNesting.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void emitConstruct(TShaderBlock& block, QString& code)
     appendHeaderInputs(block, headerInputs, code, arguments);
     prepareOutputs(block, code, arguments);
     code += block.evalCode + '(' + TextRope(std::move(arguments)).toString() + ")\n{\n";
+    const StatementNesting body(block);
     emitBody(block, headerInputs, code);
     code += "}\n";
 }

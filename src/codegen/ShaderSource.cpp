@@ -99,7 +99,7 @@ QString TRootBlock::genShaderSource(const TBlockList& network, const TUserBlockL
 {
     CollectPass pass(network, library, isSurfacePart(shaderType));
     collectForGeneration(pass, nullptr, nullptr);
-    markUniformValues(*this);
+    markUniformValues(*this, network);
 
     QString source = definitionsText(pass.definitions);
     source += banner + evalCode + ' ' + QString(shaderName).replace(' ', '_') + "(\n";

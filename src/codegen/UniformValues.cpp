@@ -66,18 +66,6 @@ std::vector<const TShaderOutput*> sourcesKeptUniform(const TShaderBlock& macro)
     return sources;
 }
 
-/// The blocks that the root reads, by way of any blocks.
-std::vector<const TShaderBlock*> blocksUpstreamOf(const TShaderBlock& root)
-{
-    std::vector<const TShaderBlock*> blocks{&root};
-    std::unordered_set<const TShaderBlock*> found{&root};
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        for (const auto& input : blocks[i]->inputs)
-            if (input->source && found.insert(input->source->owner).second)
-                blocks.push_back(input->source->owner);
-    return blocks;
-}
-
 QStringList escaped(const QStringList& texts)
 {
     QStringList escaped;
@@ -95,14 +83,15 @@ void mark(const TShaderOutput& output)
 
 } // namespace
 
-void markUniformValues(const TShaderBlock& root)
+void markUniformValues(const TShaderBlock& root, const TBlockList& network)
 {
     std::vector<const TShaderOutput*> pending;
     for (const auto& input : root.inputs)
         if (input->source && isUniformGlobal(input->name))
             pending.push_back(input->source);
-    for (const TShaderBlock* block : blocksUpstreamOf(root))
-        if (block->blockClass == TBlockClass::Macro)
+    // The root reads what the collect pass reached, which saves a walk of its own.
+    for (const auto& block : network)
+        if (block->blockClass == TBlockClass::Macro && !block->reachedThrough.empty())
             std::ranges::copy(sourcesKeptUniform(*block), std::back_inserter(pending));
 
     std::unordered_set<const TShaderBlock*> walked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/TBlockList.h"
 #include "blocks/TShaderBlock.h"
 
 // A variable declared without a storage class varies, whatever it holds, and a uniform global such as an imager's
@@ -7,8 +8,8 @@
 // really varies, the compiler says so where it is computed.
 
 /// Marks the outputs whose values reach a uniform global through the root's inputs, or a local that a macro's template
-/// declares uniform, by way of any blocks.
-void markUniformValues(const TShaderBlock& root);
+/// declares uniform, by way of any blocks. The collect pass of the run has reached the blocks that the root reads.
+void markUniformValues(const TShaderBlock& root, const TBlockList& network);
 
 /// Whether the variable that holds the output's value is to be declared uniform in this run.
 bool holdsUniformValue(const TShaderOutput& output);

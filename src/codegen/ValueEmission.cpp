@@ -1,6 +1,7 @@
 // The blocks that compute a value from their arguments: operators, functions, procedures and macros.
 
 #include "blocks/MacroExpansion.h"
+#include "blocks/RslTokens.h"
 #include "codegen/Emission.h"
 #include "codegen/GenerationError.h"
 #include "codegen/MacroCreationMode.h"
@@ -102,7 +103,7 @@ void recordResult(TShaderBlock& block, const TextRope& value, QString& code, boo
         recordExpression(result, storeResult(result, storedType(result), value.toString(), code));
         return;
     }
-    if (nesting.depth > deepestInPlace || value.size() > longestInPlace) {
+    if (nesting.depth > deepestInPlace() || value.size() > longestInPlace) {
         // What has no type to be declared with stays in place, as deep as the compiler takes it.
         if (const TDataType type = typeToSplitOff(result, nesting); isConcrete(type)) {
             const QString name = storeResult(result, type, value.toString(), code);
@@ -143,20 +144,6 @@ void finishCall(TShaderBlock& block, const TextRope& call, QString& code)
     code += call.toString() + ";\n";
 }
 
-/// A number next to the dot of an operator would take the dot for its decimal point.
-bool endsInNumber(QStringView text)
-{
-    qsizetype start = text.size();
-    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' || text[start - 1] == u'.'))
-        --start;
-    return start < text.size() && (text[start].isDigit() || text[start] == u'.');
-}
-
-bool startsWithNumber(QStringView text)
-{
-    return !text.isEmpty() && (text.front().isDigit() || text.front() == u'.');
-}
-
 /// The operands of a binary operator, between its operator, which stands apart from a number where a dot of its own
 /// would join the number. Returns the nesting of what they make between brackets.
 TextNesting appendOperands(TShaderBlock& block, QString& code, ArgumentList& text)
@@ -177,9 +164,9 @@ TextNesting appendOperands(TShaderBlock& block, QString& code, ArgumentList& tex
         if (!mayJoinANumber || !isSeparated)
             continue;
         QString spaced = separator;
-        if (spaced.startsWith(u'.') && endsInNumber(text[first - 1].lastText()))
+        if (dotJoinsANumber(text[first - 1].lastText(), separator))
             spaced.prepend(u' ');
-        if (spaced.endsWith(u'.') && startsWithNumber(text[first + 1].firstText()))
+        if (dotJoinsANumber(separator, text[first + 1].firstText()))
             spaced.append(u' ');
         if (spaced.size() != separator.size())
             text[first] = spaced;
@@ -240,11 +227,12 @@ void emitCall(TShaderBlock& block, QString& code)
 void emitMacro(TShaderBlock& block, QString& code)
 {
     // After a faulty template the user has been told, and the run goes on with the text as far as it was expanded.
+    const QStringList arguments = macroArguments(block, code);
     QString text;
     const qsizetype bodyStart = code.size();
-    expandMacro(macroArguments(block, code), text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
+    expandMacro(arguments, text, code, block.evalCode, bodyForUniformValues(block), block.outputs,
                 MacroCreationMode::isSet() ? MacroLocals::Marked : MacroLocals::Final);
-    NestingMeter body;
+    NestingMeter body(NestingMeter::Reading::Statements);
     body.readText(QStringView(code).mid(bodyStart));
     checkWrittenNesting(block, body.result());
 

@@ -60,6 +60,15 @@ bool isTypeName(QStringView word)
     return false;
 }
 
+/// A word that puts the statement after it a level deeper.
+bool isStatementWord(QStringView word)
+{
+    for (const char* statement : {"if", "else", "while", "for", "illuminance", "illuminate", "solar"})
+        if (word == QLatin1String(statement))
+            return true;
+    return false;
+}
+
 const QChar* endOfNumber(const QChar* p, const QChar* end)
 {
     while (p != end && (isDigit(*p) || *p == u'.'))
@@ -95,10 +104,21 @@ void NestingMeter::Level::endPart()
     inner = 0;
 }
 
+NestingMeter::NestingMeter(Reading reading) : m_reading(reading)
+{
+    m_current.ownLevels = reading == Reading::Statements ? 2 : 1;
+}
+
 void NestingMeter::open()
+{
+    open(1);
+}
+
+void NestingMeter::open(int ownLevels)
 {
     m_outer.append(m_current);
     m_current = Level();
+    m_current.ownLevels = ownLevels;
 }
 
 void NestingMeter::close()
@@ -152,7 +172,10 @@ void NestingMeter::readText(QStringView text)
             const QChar* const start = p;
             while (p != end && isInName(*p))
                 ++p;
-            m_current.operators += isTypeName(QStringView(start, p)) ? 1 : 0;
+            const QStringView word(start, p);
+            m_current.operators += isTypeName(word) ? 1 : 0;
+            if (m_reading == Reading::Statements && isStatementWord(word))
+                ++m_current.operators;
             m_ofFloats = false;
             break;
         }
@@ -161,7 +184,7 @@ void NestingMeter::readText(QStringView text)
             m_ofFloats = false;
             break;
         case Character::Open:
-            open();
+            open(m_reading == Reading::Statements && *p == u'{' ? 2 : 1);
             ++p;
             break;
         case Character::Close:
@@ -244,9 +267,26 @@ TextNesting readNesting(const TextRope& text)
     return meter.result();
 }
 
+namespace {
+
+[[noreturn]] void refuseAsTooDeep(TShaderBlock& block)
+{
+    throw GenerationError(
+        block, QString("The code of Block \"%1\" is nested too deeply for the compiler.").arg(block.caption));
+}
+
+} // namespace
+
 void checkWrittenNesting(TShaderBlock& block, const TextNesting& nesting)
 {
-    if (nesting.depth > deepestWritten)
-        throw GenerationError(
-            block, QString("The code of Block \"%1\" is nested too deeply for the compiler.").arg(block.caption));
+    if (nesting.depth > deepestWritten())
+        refuseAsTooDeep(block);
+}
+
+StatementNesting::StatementNesting(TShaderBlock& construct)
+{
+    // The least that a body holds is a word assigned to a variable.
+    if (s_depth + levels > deepestWrittenOfAll - 1)
+        refuseAsTooDeep(construct);
+    s_depth += levels;
 }

@@ -12,6 +12,14 @@ class TShaderBlock;
 /// measured from theirs, without reading them again.
 class NestingMeter {
 public:
+    enum class Reading {
+        Expression,
+        /// Statements, each of which the parser enters before its expression, the braces of a block another level,
+        /// and the statement under an if, a loop or a lighting construct a level deeper than the construct.
+        Statements,
+    };
+    explicit NestingMeter(Reading reading = Reading::Expression);
+
     /// A measured piece counts as a whole, at the place where it stands; another is read.
     void read(const TextRope& piece);
     void readText(QStringView text);
@@ -28,9 +36,13 @@ private:
         int operators = 0; ///< Of its current part.
         int inner = 0;     ///< The deepest bracket within its current part.
         int mostOperators = 0;
-        int partDepth() const { return 1 + operators + inner; }
+        int ownLevels = 1; ///< Of each part: one for an expression, two for a statement.
+        int partDepth() const { return ownLevels + operators + inner; }
         void endPart();
     };
+    void open(int ownLevels);
+
+    Reading m_reading;
     Level m_current; ///< The innermost of the open brackets, or the text outside of them.
     QVarLengthArray<Level, 8> m_outer;
     bool m_ofFloats = true;
@@ -73,10 +85,41 @@ inline TextNesting nestingOf(const TextRope& text)
     return readNesting(text);
 }
 
-/// A result that nests deeper is computed in a statement of its own; the compiler takes 1,000 levels.
-constexpr int deepestInPlace = 512;
-/// Nothing that nests deeper is written, which leaves some levels to the statement around it.
-constexpr int deepestWritten = 990;
+/// How deep the statements being written stand in the compiler's parser: a construct's body two levels deeper than
+/// the construct, its statement and its braces. The compiler takes 1,000 levels, of statements and expressions alike.
+class StatementNesting {
+public:
+    /// Enters the body of a construct while it lives. Throws a GenerationError that blames the construct when no
+    /// statement of its body would have room.
+    explicit StatementNesting(TShaderBlock& construct);
+    ~StatementNesting() { s_depth -= levels; }
+    StatementNesting(const StatementNesting&) = delete;
+    StatementNesting& operator=(const StatementNesting&) = delete;
 
-/// Throws a GenerationError that blames the block for a text that nests deeper than the compiler takes.
+    /// 0 in the shader's body.
+    static int depth() { return s_depth; }
+
+private:
+    static constexpr int levels = 2;
+    static inline int s_depth = 0;
+};
+
+/// In the shader's body, a result that nests deeper is computed in a statement of its own; in a construct's body it
+/// leaves what it takes from the shader's levels to what reads it.
+constexpr int deepestInPlaceOfAll = 512;
+/// Nothing that nests deeper is written in the shader's body, which leaves some levels to the statement around it.
+constexpr int deepestWrittenOfAll = 990;
+
+inline int deepestInPlace()
+{
+    return std::max(1, deepestInPlaceOfAll - StatementNesting::depth());
+}
+
+inline int deepestWritten()
+{
+    return deepestWrittenOfAll - StatementNesting::depth();
+}
+
+/// Throws a GenerationError that blames the block for a text that nests deeper than the compiler takes where it is
+/// written.
 void checkWrittenNesting(TShaderBlock& block, const TextNesting& nesting);

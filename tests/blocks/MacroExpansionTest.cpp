@@ -42,6 +42,38 @@ TEST(MacroExpansion, AnArgumentIsInsertedWholeWhateverSignsItHolds)
     EXPECT_EQ(code, "string ___mV0 = \"\u00a7\"; g(\"a\u00a71\u00a7b\");\n");
 }
 
+/// A number that an argument ends or starts with takes no dot of the template's operators for its point, nor the other
+/// way round; what reads as one number already stays as it is.
+TEST(MacroExpansion, AnArgumentAndADotBesideItLexAsTheTemplateMeant)
+{
+    const struct {
+        QString expression;
+        QStringList arguments;
+        QString expanded;
+    } cases[] = {
+        {"(%3%.(%2%-%1%))", {"0", "4", "4"}, "(4 .(4-0))"},
+        {"%1%.%2%", {"4", "N"}, "4 .N"},
+        {"%1%.%2%", {"N", "5"}, "N. 5"},
+        {"%1%.%2%", {"12", "5"}, "12 . 5"},
+        {"%1%%2%", {"(a.", "2)"}, "(a. 2)"},
+        {"%1%%2%", {"1", ".x"}, "1 .x"},
+        {"%1%.%2%", {"ae+5", "N"}, "ae+5 .N"},
+        {"%1%.%2%", {"4.5", "N"}, "4.5.N"},
+        {"%1%.%2%", {"1e+5", "N"}, "1e+5.N"},
+        {"%1%.%2%", {"x4", "N"}, "x4.N"},
+        {"%1%.%2%", {"N", ".5"}, "N..5"},
+        {"%1%.0", {"3"}, "3.0"},
+        {"%1% . %2%", {"4", "5"}, "4 . 5"},
+    };
+    for (const auto& [expression, arguments, expanded] : cases) {
+        QString text;
+        QString code;
+        ASSERT_TRUE(expandMacro(arguments, text, code, expression, "v = " + expression + ";", {}));
+        EXPECT_EQ(text, expanded) << expression.toStdString();
+        EXPECT_EQ(code, "v = " + expanded + ";\n");
+    }
+}
+
 TEST(MacroExpansion, AFaultyTemplateIsReportedAndAppendsNothing)
 {
     const struct {

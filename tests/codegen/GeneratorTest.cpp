@@ -126,7 +126,7 @@ TEST_F(Generator, WritesOperatorsAndCallsInPlace)
         {add(Id::DotProduct, {"N", "I"}), "(N.I)"},
         {add(Id::DotProduct, {"4", "N"}), "(4 .N)"},
         {add(Id::DotProduct, {"N", "2"}), "(N. 2)"},
-        {add(Id::DotProduct, {"4.", ".5"}), "(4. . .5)"},
+        {add(Id::DotProduct, {"4.", ".5"}), "(4...5)"},
         {add(Id::DotProduct, {add(Id::Multiply, {"N", "2"}), "N"}), "((N * 2).N)"},
     };
     for (const auto& [block, expression] : cases) {

@@ -280,6 +280,17 @@ const Case cases[] = {
          feed(n.root, {n.add(Id::Add, {n.add(Id::DotProduct, {"4", "N"}), n.add(Id::DotProduct, {"I", "2"})})});
      },
      "\tCi = ((4 .N) + (I. 2));\n"},
+    // As they were always written.
+    {"a dot product of numbers that have their points",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Add, {n.add(Id::DotProduct, {"4.5", "N"}), n.add(Id::DotProduct, {"I", ".5"})})});
+     },
+     "\tCi = ((4.5.N) + (I..5));\n"},
+    {"a macro's dot product whose argument is a number",
+     [](Network& n) {
+         feed(n.root, {n.add(Id::Multiply, {n.add(Id::MacroLightAttenuation, {"0", "4", "4"}), n.add(Id::VarCs)})});
+     },
+     "(4 .(4-0))/length(4)"},
 };
 
 QString compilerMessages(const QString& source)
@@ -396,5 +407,97 @@ TEST(StandardRsl, WhatIsWrittenNestsNoDeeperThanTheCompilerTakes)
             ADD_FAILURE() << error.text;
         }
         EXPECT_EQ(compilerMessages(source), "") << source.left(2000);
+    }
+}
+
+namespace {
+
+/// Constructs of one kind, each in the body of the next, the outermost feeding a light's root; returns the innermost.
+TShaderBlock* addRowOfConstructs(Network& network, Id kind, int length, const Feed& innermostLight)
+{
+    TShaderBlock* innermost = nullptr;
+    TShaderBlock* last = nullptr;
+    for (int i = 0; i < length; ++i) {
+        const Feed light = last ? Feed(last->findOutput("Cl")) : innermostLight;
+        last =
+            kind == Id::Solar ? network.add(kind, {{}, {}, light, "1"}) : network.add(kind, {"P", {}, {}, light, "1"});
+        innermost = innermost ? innermost : last;
+    }
+    feed(network.root, {last->findOutput("Cl")});
+    return innermost;
+}
+
+/// The code of the block, or the refusal that names it.
+QString generated(const Network& network, const TShaderBlock* blamed)
+{
+    try {
+        return network.source();
+    } catch (const GenerationError& error) {
+        EXPECT_EQ(error.block, blamed) << error.text;
+        return error.text;
+    }
+}
+
+} // namespace
+
+/// A construct's body stands two levels deeper in the compiler's parser than the construct, its statement and its
+/// braces, and what the body computes has the levels left. Just within the generator's bound the compiler takes it;
+/// just beyond it the generator names the block.
+TEST(StandardRsl, ConstructsAndWhatTheyHoldNestNoDeeperThanTheCompilerTakes)
+{
+    const QString refusal = "The code of Block \"%1\" is nested too deeply for the compiler.";
+    for (const Id kind : {Id::Solar, Id::Illuminate}) {
+        const QString name = kind == Id::Solar ? "solar" : "illuminate";
+        SCOPED_TRACE(name.toStdString());
+        Network most(TRootType::Light);
+        addRowOfConstructs(most, kind, 494, "1");
+        EXPECT_EQ(compilerMessages(generated(most, nullptr)), "");
+        Network tooMany(TRootType::Light);
+        TShaderBlock* innermost = addRowOfConstructs(tooMany, kind, 495, "1");
+        EXPECT_EQ(generated(tooMany, innermost).left(200), refusal.arg(name));
+    }
+
+    // A chain that is split into statements is split so that each of them fits where it stands.
+    for (const int constructs : {350, 494}) {
+        SCOPED_TRACE(constructs);
+        Network network(TRootType::Light);
+        TShaderBlock* chain = network.add(Id::WNoise, {"P", "0"});
+        for (int i = 0; i < 600; ++i)
+            chain = network.add(Id::WNoise, {"P", chain});
+        addRowOfConstructs(network, Id::Illuminate, constructs, chain);
+        EXPECT_EQ(compilerMessages(generated(network, nullptr)), "");
+    }
+
+    // A block that nests deep by itself: 100 constructs leave 789 brackets to it, within its own statement.
+    for (const int brackets : {789, 790}) {
+        SCOPED_TRACE(brackets);
+        Network network(TRootType::Light);
+        TShaderBlock* deep =
+            addMacro(network, QString(brackets, '(') + "%1%" + QString(brackets, ')'), {network.add(Id::VarS)});
+        addRowOfConstructs(network, Id::Solar, 100, deep);
+        const QString source = generated(network, brackets == 789 ? nullptr : deep);
+        if (brackets == 789)
+            EXPECT_EQ(compilerMessages(source), "");
+        else
+            EXPECT_EQ(source.left(200), refusal.arg("macro"));
+    }
+}
+
+/// The parser enters the statement under an if a level deeper, whatever the brackets of the text.
+TEST(StandardRsl, AMacrosStatementsNestNoDeeperThanTheCompilerTakes)
+{
+    for (const int ifs : {986, 987, 998}) {
+        SCOPED_TRACE(ifs);
+        Network network;
+        TShaderBlock* macro = network.blocks.append(
+            TMacro(Type::Float, "ifs", "", "§1§", "float §1§ = 0; " + QString("if (1) ").repeated(ifs) + "§1§ = %1%;")
+                .instantiate({}));
+        macro->addInput("k", Type::Float, Required);
+        feed(network.root, {feed(macro, {network.add(Id::VarS)})});
+        const QString source = generated(network, ifs == 986 ? nullptr : macro);
+        if (ifs == 986)
+            EXPECT_EQ(compilerMessages(source), "");
+        else
+            EXPECT_EQ(source, "The code of Block \"ifs\" is nested too deeply for the compiler.");
     }
 }
