@@ -9,25 +9,45 @@ namespace {
 
 constexpr char undefined[] = "undefined";
 
-/// Sign, whole part, and the rest.
-const QRegularExpression& numberPattern()
+bool isDigitAt(const QString& text, qsizetype at)
 {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(R"(([+-]?)(?:(\d+)(\.?\d*)|(\.\d+))([eE][+-]?\d+)?)"));
-    return pattern;
+    return at < text.size() && text.at(at) >= '0' && text.at(at) <= '9';
 }
 
-/// The number as the script reads it in decimal. The script takes a whole part with a leading zero for an octal
-/// number, or refuses it when a fraction or an exponent follows, so the zeros go; the value stays what it was meant.
+qsizetype pastDigits(const QString& text, qsizetype at)
+{
+    while (isDigitAt(text, at))
+        ++at;
+    return at;
+}
+
+/// The number as the script reads it in decimal: a sign, a whole part, a fraction and an exponent, or none. The script
+/// takes a whole part with a leading zero for an octal number, or refuses it when a fraction or an exponent follows, so
+/// the zeros go; the value stays what it was meant. Read by hand, since every stored parameter of every compile is.
 std::optional<QString> readNumber(const QString& text)
 {
-    const QRegularExpressionMatch match = numberPattern().match(text);
-    if (!match.hasMatch())
+    const qsizetype whole = !text.isEmpty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    const qsizetype wholeEnd = pastDigits(text, whole);
+    qsizetype at = wholeEnd;
+    if (at < text.size() && text.at(at) == '.') {
+        if (wholeEnd == whole && !isDigitAt(text, at + 1))
+            return std::nullopt;
+        at = pastDigits(text, at + 1);
+    } else if (wholeEnd == whole) {
         return std::nullopt;
-    QString whole = match.captured(2);
-    while (whole.size() > 1 && whole.front() == '0')
-        whole.remove(0, 1);
-    return match.captured(1) + whole + match.captured(3) + match.captured(4) + match.captured(5);
+    }
+    if (at < text.size() && (text.at(at) == 'e' || text.at(at) == 'E')) {
+        const qsizetype sign = at + 1 < text.size() && (text.at(at + 1) == '+' || text.at(at + 1) == '-') ? 1 : 0;
+        if (!isDigitAt(text, at + 1 + sign))
+            return std::nullopt;
+        at = pastDigits(text, at + 1 + sign);
+    }
+    if (at != text.size())
+        return std::nullopt;
+    qsizetype kept = whole;
+    while (kept + 1 < wholeEnd && text.at(kept) == '0')
+        ++kept;
+    return kept == whole ? text : text.left(whole) + text.mid(kept);
 }
 
 /// Written back as the program writes it, whatever blanks it was stored with.
