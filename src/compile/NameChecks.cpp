@@ -31,6 +31,7 @@ QString shaderFault(const QString& name)
 
 /// The preprocessor writes the path of a source between the double quotes of a line of the text that the compiler
 /// reads, which a line break in the path would end. The catalog lists a folder of any name that was made outside it.
+/// The message shows the break as a sign, since a box or a line of the Log would break the message there.
 QStringList categoryFaults(const KvShaderDefinition& definition)
 {
     QStringList faults;
@@ -38,7 +39,7 @@ QStringList categoryFaults(const KvShaderDefinition& definition)
         if (folder->type == ShaderDefinitionType::Folder && folder->label.contains('\n'))
             faults.prepend(QString(R"(The category "%1" of the shader "%2" has a line break in its name, which the )"
                                    "compiler cannot take in the path of a source. Rename the category in the catalog.")
-                               .arg(folder->label, definition.getName()));
+                               .arg(QString(folder->label).replace('\n', QChar(0x23CE)), definition.getName()));
     return faults;
 }
 

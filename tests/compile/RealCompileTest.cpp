@@ -148,9 +148,10 @@ TEST_F(RealCompile, ACompilerErrorKeepsTheInstalledShader)
 
 TEST_F(RealCompile, AShaderCompilesInACategoryOfAnyNameOrTheCategoryIsNamed)
 {
-    const QString lineBreak = R"(The category "Two
-Lines" of the shader "Wood" has a line break in its name, which the compiler cannot take in the path of a source. )"
-                              "Rename the category in the catalog.";
+    // The break is shown as a sign, since a box or a line of the Log would break the message there.
+    const QString lineBreak =
+        "The category \"Two\u23CELines\" of the shader \"Wood\" has a line break in its name, which "
+        "the compiler cannot take in the path of a source. Rename the category in the catalog.";
     const std::pair<QStringList, QString> cases[] = {
         {{"cat:1: warning: x"}, ""}, {{"Carriage\rReturn"}, ""},         {{"Tab\tbed"}, ""},
         {{R"(Quote"d)"}, ""},        {{"Two\nLines"}, '\n' + lineBreak}, {{"Two\nLines", "Inner"}, '\n' + lineBreak}};
