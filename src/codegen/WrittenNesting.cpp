@@ -94,6 +94,16 @@ const QChar* endOfString(const QChar* p, const QChar* end)
     return p == end ? end : p + 1;
 }
 
+/// Past the comment that begins at `p`, which the compiler never sees; `p` itself where none begins.
+const QChar* endOfComment(const QChar* p, const QChar* end)
+{
+    if (*p != u'/' || p + 1 == end || (p[1] != u'*' && p[1] != u'/'))
+        return p;
+    const QStringView rest(p + 2, end);
+    const qsizetype found = rest.indexOf(p[1] == u'*' ? QLatin1String("*/") : QLatin1String("\n"));
+    return found < 0 ? end : rest.begin() + found + (p[1] == u'*' ? 2 : 1);
+}
+
 } // namespace
 
 void NestingMeter::Level::endPart()
@@ -199,6 +209,10 @@ void NestingMeter::readText(QStringView text)
             m_ofFloats = false;
             [[fallthrough]];
         case Character::Operator:
+            if (const QChar* const past = endOfComment(p, end); past != p) {
+                p = past;
+                break;
+            }
             ++m_current.operators;
             ++p;
             break;

@@ -500,4 +500,21 @@ TEST(StandardRsl, AMacrosStatementsNestNoDeeperThanTheCompilerTakes)
         else
             EXPECT_EQ(source, "The code of Block \"ifs\" is nested too deeply for the compiler.");
     }
+
+    // Brackets in a comment nest nothing: the compiler never sees them.
+    const QString open = QString("(").repeated(500), close = QString(")").repeated(500);
+    for (const auto& [body, isRefused] : {
+             std::pair{"float §1§ = " + open + "/* " + close + " */" + open + "%1%" + close + close + ";", true},
+             std::pair{"// " + open + open + "\nfloat §1§ = %1%;", false},
+         }) {
+        Network network;
+        TShaderBlock* macro = network.blocks.append(TMacro(Type::Float, "commented", "", "§1§", body).instantiate({}));
+        macro->addInput("k", Type::Float, Required);
+        feed(network.root, {feed(macro, {network.add(Id::VarS)})});
+        const QString source = generated(network, isRefused ? macro : nullptr);
+        if (isRefused)
+            EXPECT_EQ(source, "The code of Block \"commented\" is nested too deeply for the compiler.");
+        else
+            EXPECT_EQ(compilerMessages(source), "");
+    }
 }
